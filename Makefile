@@ -1,0 +1,63 @@
+# Set-up, build, tests and benchmarks on a fresh Debian machine.
+#   make run    install what is missing, build, open the calendar
+#   make test   install what is missing, build, run every test (plain and sanitized), headless
+#   make bench  install what is missing, build optimised, run the benchmarks
+
+PACKAGES := cmake make g++ pkgconf libgtest-dev libbenchmark-dev \
+            qt6-base-dev libgl-dev fonts-arphic-uming fonts-wqy-microhei
+SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
+JOBS ?= $(shell nproc)
+BUILD := build
+ASAN_BUILD := build-asan
+CMAKE_FLAGS ?=
+
+.PHONY: all deps configure build run test test-plain test-sanitize bench clean
+
+all: build
+
+deps:
+	@missing=""; for p in $(PACKAGES); do \
+	  dpkg-query -W -f='$${Status}' $$p 2>/dev/null | grep -q 'install ok installed' || missing="$$missing $$p"; \
+	done; \
+	if [ -n "$$missing" ]; then \
+	  echo "Installing:$$missing"; \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get update -qq && \
+	  $(SUDO) env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends $$missing; \
+	fi
+
+$(BUILD)/CMakeCache.txt: | deps
+	cmake -S . -B $(BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
+
+configure: deps $(BUILD)/CMakeCache.txt
+
+build: configure
+	cmake --build $(BUILD) -j $(JOBS)
+
+run: build
+	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ] && [ -x $(BUILD)/src/app/nongli-gui ]; then \
+	  $(BUILD)/src/app/nongli-gui; \
+	else \
+	  if [ -x $(BUILD)/src/cli/nongli ]; then $(BUILD)/src/cli/nongli; fi; \
+	  echo "No display here: the window opens with 'make run' (or $(BUILD)/src/app/nongli-gui) on a desktop."; \
+	fi
+
+test: test-plain test-sanitize
+
+test-plain: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
+
+test-sanitize: deps
+	cmake -S . -B $(ASAN_BUILD) -DCMAKE_BUILD_TYPE=Debug -DNONGLI_SANITIZE=ON -DNONGLI_BENCH=OFF \
+	  -DCMAKE_CXX_FLAGS_DEBUG="-O1 -g" $(CMAKE_FLAGS)
+	cmake --build $(ASAN_BUILD) -j $(JOBS)
+	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
+	  ASAN_OPTIONS=detect_leaks=0:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+	  ctest --output-on-failure -j $(JOBS)
+
+bench: build
+	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
+	  echo "== $$b"; $$b; \
+	done
+
+clean:
+	rm -rf $(BUILD) $(ASAN_BUILD)
