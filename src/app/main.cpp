@@ -1,0 +1,124 @@
+// nongli-gui: the calendar window. With --screenshot or --terms-screenshot it draws a
+// window into a PNG file instead, without needing a display.
+#include <QApplication>
+#include <QLocale>
+#include <QString>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <string>
+
+#include "rtl/datetime.h"
+#include "rtl/errors.h"
+#include "ui/Unit1.h"
+#include "ui/Unit2.h"
+#include "ui/font.h"
+#include "ui/locale.h"
+#include "ui/screenshot.h"
+
+namespace {
+
+constexpr const char* Usage =
+    "Usage: nongli-gui [--screenshot FILE.png | --terms-screenshot FILE.png] [--date YYYY-MM-DD]\n"
+    "Opens the Chinese lunar calendar window.\n"
+    "  --screenshot FILE.png        draw the main window showing the date into FILE.png and exit\n"
+    "  --terms-screenshot FILE.png  draw the solar-term window for the date's year into FILE.png and exit\n"
+    "  --date YYYY-MM-DD            the date for the pictures (default: today)\n"
+    "  --help, --version\n";
+
+struct Options {
+  std::string mainShot, termsShot;
+  bool haveDate = false;
+  int year = 0, month = 0, day = 0;
+};
+
+bool ParseDate(const char* text, Options& o) {
+  char tail = 0;
+  return std::sscanf(text, "%d-%d-%d%c", &o.year, &o.month, &o.day, &tail) == 3;
+}
+
+// 0 to go on, otherwise the exit status + 1.
+int Parse(int argc, char** argv, Options& o) {
+  for (int i = 1; i < argc; ++i) {
+    const char* a = argv[i];
+    const bool hasValue = i + 1 < argc;
+    if (!std::strcmp(a, "--help")) {
+      std::fputs(Usage, stdout);
+      return 1;
+    } else if (!std::strcmp(a, "--version")) {
+      std::puts("nongli-gui " NONGLI_VERSION);
+      return 1;
+    } else if (!std::strcmp(a, "--screenshot") && hasValue) {
+      o.mainShot = argv[++i];
+    } else if (!std::strcmp(a, "--terms-screenshot") && hasValue) {
+      o.termsShot = argv[++i];
+    } else if (!std::strcmp(a, "--date") && hasValue) {
+      if (!ParseDate(argv[++i], o)) {
+        std::fprintf(stderr, "nongli-gui: not a date (YYYY-MM-DD): %s\n", argv[i]);
+        return 3;
+      }
+      o.haveDate = true;
+    } else {
+      std::fprintf(stderr, "nongli-gui: unknown or incomplete option: %s\n%s", a, Usage);
+      return 3;
+    }
+  }
+  return 0;
+}
+
+bool HaveDisplay() {
+  const char* x = std::getenv("DISPLAY");
+  const char* w = std::getenv("WAYLAND_DISPLAY");
+  return (x && *x) || (w && *w);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  Options options;
+  if (int status = Parse(argc, argv, options)) return status - 1;
+  const bool pictures = !options.mainShot.empty() || !options.termsShot.empty();
+  if (pictures && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+
+  QApplication app(argc, argv);
+  QApplication::setApplicationName("nongli-gui");
+  QApplication::setApplicationDisplayName("nongli");
+  nongli::InstallFontSubstitutes();
+  nongli::ApplyLocale(QLocale::system());
+
+  auto* form1 = new nongli::TForm1;
+  auto* form2 = new nongli::TForm2;
+  form1->Show();
+  if (!pictures) {
+    const int status = app.exec();
+    delete form2;
+    delete form1;
+    return status;
+  }
+
+  int status = 0;
+  try {
+    if (options.haveDate) {
+      // As a user would: pick the date, then browse to it.
+      form1->DateTimePicker1->SetDateTime(nongli::EncodeDate(options.year, options.month, options.day));
+      form1->Button2Click(form1->Button2);
+    }
+    if (!options.mainShot.empty() && !nongli::SaveClientArea(*form1, QString::fromStdString(options.mainShot))) {
+      std::fprintf(stderr, "nongli-gui: cannot write %s\n", options.mainShot.c_str());
+      status = 1;
+    }
+    if (!options.termsShot.empty()) {
+      form1->Label1Click(form1->Label1);
+      if (!nongli::SaveClientArea(*form2, QString::fromStdString(options.termsShot))) {
+        std::fprintf(stderr, "nongli-gui: cannot write %s\n", options.termsShot.c_str());
+        status = 1;
+      }
+    }
+  } catch (const nongli::EConvertError& e) {
+    std::fprintf(stderr, "nongli-gui: %s\n", e.what());
+    status = 2;
+  }
+  delete form2;
+  delete form1;
+  return status;
+}
