@@ -1,0 +1,133 @@
+// nongli [MONTH YEAR | YYYY-MM | YEAR] [-d DATE] [--json]: month and year views.
+#include <string>
+#include <vector>
+
+#include "cli/commands.h"
+#include "cli/dates.h"
+#include "cli/day_facts.h"
+#include "cli/errors.h"
+#include "cli/json.h"
+#include "cli/month_text.h"
+#include "lunar/lunar_date.h"
+#include "lunar/month_view.h"
+#include "lunar/names.h"
+#include "rtl/datetime.h"
+
+namespace nongli::cli {
+namespace {
+
+constexpr int BlockGap = 3;
+
+struct ShownMonth {
+  TDateTime Date;  // the selected day of the month
+  bool Highlight;  // whether that day is worth marking: today, or the day asked for
+};
+
+// Today when it lies in the month, else the 1st, unmarked.
+ShownMonth ShownMonthOf(int32_t year, int32_t month) {
+  const TDateTime today = Date();
+  if (YearOf(today) == year && MonthOf(today) == month) return {today, true};
+  return {EncodeDate(year, month, 1), false};
+}
+
+// The cyclic years of the month's first and last day, e.g. 癸卯兔 甲辰龙.
+std::string CyclicYearsOf(const MonthView& view) {
+  const auto zodiac = [&](int day) {
+    return ZodiacYearText(LunarDateOf(JulianDayOf({view.Year, view.Month, day})).LunarYear);
+  };
+  const std::string first = zodiac(1), last = zodiac(view.DaysInMonth);
+  return first == last ? first : first + " " + last;
+}
+
+std::string MonthTitle(const MonthView& view, bool withYear) {
+  return (withYear ? view.YearText + Gb("年") : std::string()) + view.MonthText + Gb("月") + "  " +
+         CyclicYearsOf(view);
+}
+
+// The window leaves a month half drawn when a day fails; here the user hears of it.
+int ReportIncomplete(const MonthView& view) {
+  if (view.Complete) return 0;
+  int drawn = 0;
+  for (const MonthCell& cell : view.Cells) drawn += cell.Visible ? 1 : 0;
+  ReportError(view.YearText + "-" + view.MonthText + ": the days from " + std::to_string(drawn + 1) +
+              " on could not be computed");
+  return 1;
+}
+
+void WriteLines(const std::vector<std::string>& lines, Output& out) {
+  for (const std::string& line : lines) out.Line(line);
+}
+
+int ShowMonth(const ShownMonth& shown, const Options& options, const Screen& screen, Output& out,
+              const CivilDate* panelDate) {
+  const MonthView view = BuildMonthView(shown.Date);
+  if (options.Json) {
+    out.Raw(MonthJson(view) + "\n");
+    return ReportIncomplete(view);
+  }
+  const TextBlock block = RenderMonth(view, MonthTitle(view, true), {screen.Color, shown.Highlight});
+  WriteLines(block.Lines, out);
+  if (panelDate != nullptr) {
+    out.Raw("\n");
+    WriteLines(PanelLines(FactsOf(*panelDate, view)), out);
+  }
+  return ReportIncomplete(view);
+}
+
+int ShowYear(int32_t year, const Options& options, const Screen& screen, Output& out) {
+  std::vector<MonthView> views;
+  for (int month = 1; month <= 12; ++month) views.push_back(BuildMonthView(ShownMonthOf(year, month).Date));
+  int status = 0;
+  if (options.Json) {
+    out.Raw(MonthsJson(views) + "\n");
+  } else {
+    const int across = screen.Columns >= 3 * MonthBlockWidth + 2 * BlockGap ? 3 : 1;
+    const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
+    out.Line(Centered(std::to_string(year) + Gb("年"), width));
+    for (int first = 0; first < 12; first += across) {
+      std::vector<TextBlock> row;
+      for (int month = first; month < first + across; ++month) {
+        const bool today = ShownMonthOf(year, month + 1).Highlight;
+        row.push_back(RenderMonth(views[month], MonthTitle(views[month], false), {screen.Color, today}));
+      }
+      out.Raw("\n");
+      WriteLines(JoinBlocks(row, BlockGap), out);
+    }
+  }
+  for (const MonthView& view : views) status |= ReportIncomplete(view);
+  return status;
+}
+
+}  // namespace
+
+int RunMonthView(const Options& options, const Screen& screen, Output& out) {
+  const std::vector<std::string>& args = options.Arguments;
+  if (options.Date) {
+    const CivilDate date = ParseDateOrThrow(*options.Date);
+    if (!FitsGrid(date)) {
+      throw UsageError("'" + *options.Date +
+                       "': the month view shows the years 1 to 9999, counting days by the Gregorian calendar");
+    }
+    return ShowMonth({GridDate(date), true}, options, screen, out, &date);
+  }
+  if (args.empty()) {
+    const TDateTime today = Date();
+    return ShowMonth(ShownMonthOf(YearOf(today), MonthOf(today)), options, screen, out, nullptr);
+  }
+  if (args.size() == 2) {
+    const int32_t month = ParseMonthNumber(args[0]);
+    return ShowMonth(ShownMonthOf(ParseGridYear(args[1]), month), options, screen, out, nullptr);
+  }
+  if (args.size() > 2) throw UsageError("too many arguments", true);
+
+  const std::string& arg = args[0];
+  const size_t dash = arg.find('-', 1);
+  if (dash == std::string::npos) return ShowYear(ParseGridYear(arg), options, screen, out);
+  if (arg.find('-', dash + 1) != std::string::npos) {
+    throw UsageError("'" + arg + "' is a date; show its month with -d " + arg, true);
+  }
+  const int32_t year = ParseGridYear(arg.substr(0, dash));
+  return ShowMonth(ShownMonthOf(year, ParseMonthNumber(arg.substr(dash + 1))), options, screen, out, nullptr);
+}
+
+}  // namespace nongli::cli

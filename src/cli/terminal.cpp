@@ -1,0 +1,54 @@
+#include "cli/terminal.h"
+
+#include <langinfo.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+#include <cctype>
+#include <cstdlib>
+#include <cstring>
+
+namespace nongli::cli {
+namespace {
+
+std::string Lower(std::string text) {
+  for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  return text;
+}
+
+}  // namespace
+
+bool UseColor(ColorMode mode) {
+  if (mode != ColorMode::Auto) return mode == ColorMode::Always;
+  const char* noColor = std::getenv("NO_COLOR");
+  if (noColor != nullptr && *noColor != '\0') return false;
+  const char* term = std::getenv("TERM");
+  if (term == nullptr || std::strcmp(term, "dumb") == 0) return false;
+  return ::isatty(STDOUT_FILENO) == 1;
+}
+
+int TerminalColumns() {
+  winsize size{};
+  if (::isatty(STDOUT_FILENO) == 1 && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
+    return size.ws_col;
+  }
+  if (const char* columns = std::getenv("COLUMNS")) {
+    const int n = std::atoi(columns);
+    if (n > 0) return n;
+  }
+  return 80;
+}
+
+Encoding LocaleEncoding() {
+  const std::string charset = Lower(nl_langinfo(CODESET));
+  return charset == "gb2312" || charset == "gbk" || charset == "gb18030" ? Encoding::Gb2312 : Encoding::Utf8;
+}
+
+std::optional<Encoding> EncodingNamed(const std::string& name) {
+  const std::string lower = Lower(name);
+  if (lower == "gb2312" || lower == "gbk" || lower == "gb18030") return Encoding::Gb2312;
+  if (lower == "utf-8" || lower == "utf8") return Encoding::Utf8;
+  return std::nullopt;
+}
+
+}  // namespace nongli::cli
