@@ -104,9 +104,10 @@ int RunMonthView(const Options& options, const Screen& screen, Output& out) {
   const std::vector<std::string>& args = options.Arguments;
   if (options.Date) {
     const CivilDate date = ParseDateOrThrow(*options.Date);
+    if (date.Year < 1) throw UsageError("'" + *options.Date + "': the month view shows the years 1 to 9999");
     if (!FitsGrid(date)) {
       throw UsageError("'" + *options.Date +
-                       "': the month view shows the years 1 to 9999, counting days by the Gregorian calendar");
+                       "': the month view counts days by the Gregorian calendar, which has no such day");
     }
     return ShowMonth({GridDate(date), true}, options, screen, out, &date);
   }

@@ -1,0 +1,75 @@
+// Dates as typed: the shape Y-M-D, historical years, the Julian calendar before 1582-10-15.
+#include "cli/dates.h"
+
+#include <gtest/gtest.h>
+
+namespace nongli::cli {
+namespace {
+
+struct GoodDate {
+  const char* Text;
+  int32_t Year, Month, Day;
+};
+
+class ParsesDate : public testing::TestWithParam<GoodDate> {};
+
+TEST_P(ParsesDate, ToItsFields) {
+  const GoodDate& c = GetParam();
+  CivilDate date;
+  std::string error;
+  ASSERT_TRUE(ParseDate(c.Text, date, error)) << error;
+  EXPECT_EQ(date.Year, c.Year);
+  EXPECT_EQ(date.Month, c.Month);
+  EXPECT_EQ(date.Day, c.Day);
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, ParsesDate,
+                         testing::Values(GoodDate{"2024-02-10", 2024, 2, 10}, GoodDate{"2024-2-9", 2024, 2, 9},
+                                         GoodDate{" 2024-02-29\r", 2024, 2, 29}, GoodDate{"-1-12-31", -1, 12, 31},
+                                         GoodDate{"-4712-01-01", -4712, 1, 1}, GoodDate{"9999-12-31", 9999, 12, 31},
+                                         // Julian leap years: 1500, 1 BC (astronomical 0), 5 BC.
+                                         GoodDate{"1500-02-29", 1500, 2, 29}, GoodDate{"-1-02-29", -1, 2, 29},
+                                         GoodDate{"-5-02-29", -5, 2, 29}, GoodDate{"1582-10-04", 1582, 10, 4},
+                                         GoodDate{"1582-10-15", 1582, 10, 15}, GoodDate{"0024-03-05", 24, 3, 5}));
+
+struct BadDate {
+  const char* Text;
+  const char* Says;  // part of the error message
+};
+
+class RejectsDate : public testing::TestWithParam<BadDate> {};
+
+TEST_P(RejectsDate, SayingWhy) {
+  CivilDate date;
+  std::string error;
+  EXPECT_FALSE(ParseDate(GetParam().Text, date, error));
+  EXPECT_NE(error.find(GetParam().Says), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Dates, RejectsDate,
+    testing::Values(BadDate{"2023-02-29", "February 2023 has 28 days"}, BadDate{"1900-02-29", "28 days"},
+                    BadDate{"-2-02-29", "February 2 BC has 28 days"}, BadDate{"2024-04-31", "April 2024 has 30 days"},
+                    BadDate{"2024-13-01", "month 13"}, BadDate{"2024-00-10", "month 0"},
+                    BadDate{"2024-01-00", "day 0"}, BadDate{"0-01-01", "no year 0"},
+                    BadDate{"-4713-01-01", "out of range"}, BadDate{"10000-01-01", "out of range"},
+                    BadDate{"1582-10-05", "do not exist"}, BadDate{"1582-10-14", "do not exist"},
+                    BadDate{"", "not a date"}, BadDate{"2024/02/10", "not a date"}, BadDate{"2024-02", "not a date"},
+                    BadDate{"2024-02-10-1", "not a date"}, BadDate{"+2024-02-10", "not a date"},
+                    BadDate{"2024-02-1O", "not a date"}, BadDate{"99999999999-01-01", "not a date"}));
+
+TEST(DateText, ZeroPaddedWithSignBeforeChrist) {
+  EXPECT_EQ(DateText({2024, 2, 10}), "2024-02-10");
+  EXPECT_EQ(DateText({24, 3, 5}), "0024-03-05");
+  EXPECT_EQ(DateText({-100, 3, 5}), "-0100-03-05");
+}
+
+TEST(Grid, HoldsGregorianDaysOfYearsOneTo9999) {
+  EXPECT_TRUE(FitsGrid({1, 1, 1}));
+  EXPECT_TRUE(FitsGrid({9999, 12, 31}));
+  EXPECT_FALSE(FitsGrid({-1, 12, 31}));
+  EXPECT_FALSE(FitsGrid({1500, 2, 29}));  // a Julian leap day has no Gregorian cell
+}
+
+}  // namespace
+}  // namespace nongli::cli

@@ -1,0 +1,350 @@
+// The terminal program run as a user runs it: commands, output, exit codes, bad input,
+// failing and closed output.
+#include <gtest/gtest.h>
+
+#include <clocale>
+#include <cstdlib>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "lunar/names.h"
+#include "rtl/encoding.h"
+#include "run_program.h"
+
+namespace nongli::test {
+namespace {
+
+Result Nongli(std::vector<std::string> args, std::string input = "") {
+  Invocation run;
+  run.Args = std::move(args);
+  run.Input = std::move(input);
+  return RunNongli(run);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  size_t start = 0;
+  while (start < text.size()) {
+    const size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+// The terminal column at which `part` starts in a UTF-8 line, CJK characters counting two.
+int ColumnOf(const std::string& line, const std::string& part) {
+  const size_t at = line.find(part);
+  if (at == std::string::npos) return -1;
+  int column = 0;
+  for (size_t i = 0; i < at;) {
+    const auto lead = static_cast<unsigned char>(line[i]);
+    const int bytes = lead < 0x80 ? 1 : lead < 0xe0 ? 2 : lead < 0xf0 ? 3 : 4;
+    column += bytes >= 3 ? 2 : 1;
+    i += static_cast<size_t>(bytes);
+  }
+  return column;
+}
+
+// The line of `lines` that holds `part`, and the one above it.
+std::pair<std::string, std::string> LineWithAbove(const std::vector<std::string>& lines, const std::string& part) {
+  for (size_t i = 1; i < lines.size(); ++i) {
+    if (lines[i].find(part) != std::string::npos) return {lines[i], lines[i - 1]};
+  }
+  return {};
+}
+
+TEST(MonthCommand, February2024LaidOutLikeCal) {
+  const Result r = Nongli({"2", "2024"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Err, "");
+  const std::vector<std::string> lines = Lines(r.Out);
+  ASSERT_GE(lines.size(), 12u);
+  EXPECT_NE(lines[0].find("2024年2月"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[0].find("甲辰龙"), std::string::npos) << lines[0];
+  EXPECT_NE(lines[1].find("日     一     二     三     四     五     六"), std::string::npos);
+
+  // Every text stands under its own day number, whatever its width in columns.
+  const struct {
+    const char* Text;
+    const char* Day;
+    int Offset;  // column of the day number minus column of the text
+  } cells[] = {{"春节", "10", 1}, {"除夕", " 9", 1}, {"元宵节", "24", 2}, {"立春", " 4", 1}, {"十九", "28", 1}};
+  for (const auto& cell : cells) {
+    const auto [textLine, dayLine] = LineWithAbove(lines, cell.Text);
+    ASSERT_FALSE(textLine.empty()) << cell.Text;
+    EXPECT_EQ(ColumnOf(dayLine, cell.Day) - ColumnOf(textLine, cell.Text), cell.Offset) << cell.Text;
+  }
+  // The one-character 廿 of the 29th, last on its line.
+  const auto [lastTexts, lastDays] = LineWithAbove(lines, "十九");
+  ASSERT_EQ(lastTexts.substr(lastTexts.size() - 3), "廿");
+  EXPECT_EQ(ColumnOf(lastDays, "29"), ColumnOf(lastTexts, "廿"));
+}
+
+TEST(MonthCommand, MonthFormsAgree) {
+  const Result cal = Nongli({"2", "2024"});
+  const Result iso = Nongli({"2024-02"});
+  EXPECT_EQ(cal.Status, 0);
+  EXPECT_EQ(cal.Out, iso.Out);
+}
+
+TEST(MonthCommand, DateShowsMonthAndInfoPanel) {
+  const Result r = Nongli({"-d", "2024-02-10"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Out.find("选定日期为：2024-02-10  春节\n甲辰年正月初一  水瓶座  甲辰龙\n"), std::string::npos) << r.Out;
+  const Result plain = Nongli({"--date=2024-02-05"});
+  EXPECT_NE(plain.Out.find("选定日期为：2024-02-05\n癸卯年腊月廿六"), std::string::npos) << plain.Out;
+}
+
+TEST(MonthCommand, YearThreeAcrossOnlyWhenWide) {
+  Invocation run;
+  run.Args = {"2024"};
+  run.Env = {{"COLUMNS", "160"}};
+  const Result wide = RunNongli(run);
+  ASSERT_EQ(wide.Status, 0) << wide.Err;
+  const std::vector<std::string> lines = Lines(wide.Out);
+  int titleRows = 0;
+  for (const std::string& line : lines) {
+    if (line.find(" 1月") != std::string::npos) {
+      EXPECT_NE(line.find("3月"), std::string::npos) << line;
+    }
+    titleRows += line.find("日     一") != std::string::npos ? 1 : 0;
+  }
+  EXPECT_EQ(titleRows, 4);
+
+  run.Env = {{"COLUMNS", "80"}};
+  const Result narrow = RunNongli(run);
+  titleRows = 0;
+  for (const std::string& line : Lines(narrow.Out)) titleRows += line.find("日     一") != std::string::npos ? 1 : 0;
+  EXPECT_EQ(titleRows, 12);
+}
+
+TEST(MonthCommand, JsonCarriesTheMonthModel) {
+  const Result r = Nongli({"--json", "-d", "2024-02-10"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out.rfind("{\"year\": 2024, \"month\": 2, \"selectedDay\": 10, \"festival\": \"春节\", \"days\": [", 0), 0u)
+      << r.Out;
+  EXPECT_NE(r.Out.find("{\"day\": 1, \"position\": 5, \"text\": \"廿二\", \"dayColor\": 0, \"textColor\": 16384, "
+                       "\"dayHex\": \"#000000\", \"textHex\": \"#004000\"}"),
+            std::string::npos);
+  EXPECT_NE(r.Out.find("{\"day\": 4, \"position\": 8, \"text\": \"立春\", \"dayColor\": 255, \"textColor\": 16733011, "
+                       "\"dayHex\": \"#ff0000\", \"textHex\": \"#5353ff\"}"),
+            std::string::npos);
+  EXPECT_NE(r.Out.find("\"day\": 10, \"position\": 14, \"text\": \"春节\", \"dayColor\": 255, \"textColor\": 16711935"),
+            std::string::npos);
+  EXPECT_NE(r.Out.find("\"day\": 29, \"position\": 33,"), std::string::npos);
+  EXPECT_EQ(r.Out.find("\"day\": 30"), std::string::npos);
+}
+
+TEST(ConvertCommand, ArgumentsOnePerLine) {
+  const Result r = Nongli({"convert", "2024-02-10", "2024-02-09", "-1-01-01"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const std::vector<std::string> lines = Lines(r.Out);
+  ASSERT_EQ(lines.size(), 3u);
+  EXPECT_EQ(lines[0], "甲辰年正月初一");
+  EXPECT_EQ(lines[1], "癸卯年腊月三十");
+}
+
+TEST(ConvertCommand, StreamReportsBadLinesAndGoesOn) {
+  const Result r = Nongli({"convert", "-"}, "2024-02-10\n2023-02-30\n\n  2024-02-09 \r\nnonsense\n2024-03-10");
+  EXPECT_EQ(r.Status, 1);
+  EXPECT_EQ(r.Out, "2024-02-10\t甲辰年正月初一\n2024-02-09\t癸卯年腊月三十\n2024-03-10\t甲辰年二月初一\n");
+  const std::vector<std::string> errors = Lines(r.Err);
+  ASSERT_EQ(errors.size(), 2u) << r.Err;
+  EXPECT_NE(errors[0].find("line 2: '2023-02-30'"), std::string::npos) << errors[0];
+  EXPECT_NE(errors[1].find("line 5: 'nonsense'"), std::string::npos) << errors[1];
+}
+
+TEST(ConvertCommand, StreamAgreesWithArgumentsOverYears) {
+  // Dates of many civil years, in and out of order, so that tables are built together and kept.
+  std::vector<std::string> dates;
+  std::string input;
+  for (int year : {1901, 2100, 1999, 2000, 1901, -500, 1582, 9999, 1}) {
+    for (const char* day : {"-01-01", "-02-15", "-12-31"}) {
+      dates.push_back(std::to_string(year) + day);
+      input += dates.back() + "\n";
+    }
+  }
+  const Result stream = Nongli({"convert", "-"}, input);
+  std::vector<std::string> args = {"convert"};
+  args.insert(args.end(), dates.begin(), dates.end());
+  const Result each = Nongli(args);
+  ASSERT_EQ(stream.Status, 0) << stream.Err;
+  ASSERT_EQ(each.Status, 0) << each.Err;
+  const std::vector<std::string> streamed = Lines(stream.Out), single = Lines(each.Out);
+  ASSERT_EQ(streamed.size(), dates.size());
+  ASSERT_EQ(single.size(), dates.size());
+  for (size_t i = 0; i < dates.size(); ++i) EXPECT_EQ(streamed[i], dates[i] + "\t" + single[i]);
+}
+
+TEST(ConvertCommand, AnswersEachLineWhileInputStaysOpen) {
+  EXPECT_EQ(FirstAnswerWhileInputOpen("2024-02-10\n", 30), "2024-02-10\t甲辰年正月初一");
+}
+
+TEST(InfoCommand, TextAndJson) {
+  const Result text = Nongli({"info", "2024-06-05"});
+  ASSERT_EQ(text.Status, 0) << text.Err;
+  EXPECT_EQ(text.Out, "选定日期为：2024-06-05  芒种\n甲辰年四月廿九  双子座  甲辰龙\n");
+
+  const Result json = Nongli({"info", "2024-02-10", "--json"});
+  ASSERT_EQ(json.Status, 0) << json.Err;
+  EXPECT_EQ(json.Out,
+            "{\"date\": \"2024-02-10\", \"lunarYear\": 2024, \"lunarMonthName\": \"正月\", \"lunarDay\": \"初一\", "
+            "\"lunarDateText\": \"甲辰年正月初一\", \"zodiacYearText\": \"甲辰龙\", \"starSign\": \"水瓶座\", "
+            "\"festival\": \"春节\"}\n");
+}
+
+TEST(InfoCommand, DateOutsideTheGridHasNoFestivalLine) {
+  const Result r = Nongli({"info", "-100-03-05", "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_NE(r.Out.find("\"date\": \"-0100-03-05\", \"lunarYear\": -100,"), std::string::npos) << r.Out;
+  EXPECT_NE(r.Out.find("\"festival\": null}"), std::string::npos) << r.Out;
+}
+
+TEST(TermsCommand, TableUnderItsHeading) {
+  const Result r = Nongli({"terms", "2024"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const std::vector<std::string> lines = Lines(r.Out);
+  ASSERT_EQ(lines.size(), 2u + 12u);
+  EXPECT_EQ(lines[0], "2024年24节气时辰表：");
+  EXPECT_EQ(lines[1], "节气  节气的阳历时间      节气  节气的阳历时间      月份      开始日期及时辰");
+  EXPECT_EQ(lines[2].rfind("大雪: 2023-12-", 0), 0u) << lines[2];
+  EXPECT_EQ(r.Out.find('\r'), std::string::npos);
+}
+
+TEST(TermsCommand, RawIsTheReportBytes) {
+  const Result r = Nongli({"terms", "2024", "--raw"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out.rfind(Gb("大雪") + ": 2023-12-", 0), 0u);
+  EXPECT_EQ(r.Out.substr(r.Out.size() - 2), "\r\n");
+  EXPECT_EQ(GbToUtf8(r.Out).size() > r.Out.size(), true);
+}
+
+TEST(Encoding, Gb2312ByOptionOrLocale) {
+  const Result utf8 = Nongli({"-d", "2024-02-10"});
+  const Result gb = Nongli({"--encoding=gb2312", "-d", "2024-02-10"});
+  ASSERT_EQ(gb.Status, 0) << gb.Err;
+  EXPECT_EQ(gb.Out, Utf8ToGb(utf8.Out));
+
+  // The locale's charset decides without the option: build a GBK locale when none is installed.
+  Invocation run;
+  run.Args = {"-d", "2024-02-10"};
+  run.Env = {{"LC_ALL", "zh_CN.GBK"}};
+  if (std::setlocale(LC_CTYPE, "zh_CN.GBK") == nullptr) {
+    const std::string dir = testing::TempDir() + "nongli-locale";
+    const std::string command = "mkdir -p '" + dir + "' && localedef -f GBK -i zh_CN '" + dir +
+                                "/zh_CN.GBK' >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no GBK locale and localedef cannot make one";
+    run.Env["LOCPATH"] = dir;
+  }
+  std::setlocale(LC_CTYPE, "C");
+  EXPECT_EQ(RunNongli(run).Out, gb.Out);
+}
+
+TEST(Color, OnlyOnATerminalAndNotWhenRefused) {
+  const struct {
+    std::map<std::string, std::string> Env;
+    std::vector<std::string> Args;
+    Sink Output;
+    bool Colored;
+  } cases[] = {
+      {{{"TERM", "xterm"}}, {}, Sink::Terminal, true},
+      {{{"TERM", "xterm"}, {"NO_COLOR", "1"}}, {}, Sink::Terminal, false},
+      {{{"TERM", "dumb"}}, {}, Sink::Terminal, false},
+      {{{"TERM", "xterm"}}, {"--color=never"}, Sink::Terminal, false},
+      {{{"TERM", "xterm"}}, {}, Sink::Pipe, false},
+      {{{"TERM", "xterm"}, {"NO_COLOR", "1"}}, {"--color=always"}, Sink::Pipe, true},
+  };
+  for (const auto& c : cases) {
+    Invocation run;
+    run.Args = c.Args;
+    run.Args.insert(run.Args.end(), {"2", "2024"});
+    run.Env = c.Env;
+    run.Output = c.Output;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("春节"), std::string::npos);
+    EXPECT_EQ(r.Out.find("\x1b[") != std::string::npos, c.Colored)
+        << (c.Env.count("NO_COLOR") ? "NO_COLOR " : "") << c.Env.at("TERM") << " " << (c.Args.empty() ? "" : c.Args[0]);
+  }
+}
+
+TEST(BadInput, OneLineNamingItAndStatusTwo) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Named;
+  } cases[] = {
+      {{"convert", "2023-02-30"}, "2023-02-30"},  {{"convert", "2024-13-01"}, "2024-13-01"},
+      {{"convert", "0-01-01"}, "0-01-01"},        {{"convert", "1582-10-10"}, "1582-10-10"},
+      {{"convert", "yesterday"}, "yesterday"},    {{"convert", "-4713-01-01"}, "-4713-01-01"},
+      {{"convert", "10000-01-01"}, "10000-01-01"}, {{"info", "2024-02-10x"}, "2024-02-10x"},
+      {{"-d", "2023-02-29"}, "2023-02-29"},       {{"-d", "-5-01-01"}, "-5-01-01"},
+      {{"-d", "1500-02-29"}, "1500-02-29"},       {{"13", "2024"}, "13"},
+      {{"2", "10000"}, "10000"},                  {{"0"}, "0"},
+      {{"2024-00"}, "00"},                        {{"terms", "0"}, "0"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli(c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Named;
+    EXPECT_EQ(r.Out, "") << c.Named;
+    EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+    EXPECT_NE(r.Err.find(std::string("'") + c.Named + "'"), std::string::npos) << r.Err;
+  }
+}
+
+TEST(BadInput, UsageErrorsShowTheUsage) {
+  for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
+           {"--frobnicate"}, {"-x"}, {"convert"}, {"info"}, {"1", "2", "3"}, {"convert", "--json", "2024-01-01"},
+           {"--raw"}, {"--color=sometimes"}, {"--encoding=latin1"}, {"-d"}, {"-d", "2024-01-01", "2", "2024"}}) {
+    const Result r = Nongli(args);
+    EXPECT_EQ(r.Status, 2) << args[0];
+    EXPECT_NE(r.Err.find("usage: nongli"), std::string::npos) << r.Err;
+    EXPECT_EQ(r.Out, "");
+  }
+}
+
+TEST(HelpAndVersion, ToStandardOutput) {
+  const Result help = Nongli({"--help"});
+  EXPECT_EQ(help.Status, 0);
+  EXPECT_NE(help.Out.find("usage: nongli"), std::string::npos);
+  EXPECT_EQ(help.Err, "");
+  const Result version = Nongli({"-V"});
+  EXPECT_EQ(version.Status, 0);
+  EXPECT_EQ(version.Out.rfind("nongli ", 0), 0u);
+}
+
+TEST(Output, FullDiskFailsLoudly) {
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"2024"}, {"convert", "2024-02-10"}, {"terms", "2024", "--raw"}}) {
+    Invocation run;
+    run.Args = args;
+    run.Output = Sink::DevFull;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 1) << args[0];
+    EXPECT_NE(r.Err.find("No space left on device"), std::string::npos) << r.Err;
+  }
+  Invocation stream;
+  stream.Args = {"convert", "-"};
+  stream.Input = "2024-02-10\n";
+  stream.Output = Sink::DevFull;
+  EXPECT_EQ(RunNongli(stream).Status, 1);
+}
+
+TEST(Output, ClosedPipeEndsQuietly) {
+  std::string input;
+  for (int day = 1; day <= 28; ++day) input += "2024-02-" + std::to_string(day) + "\n";
+  for (const std::vector<std::string>& args :
+       std::vector<std::vector<std::string>>{{"2024"}, {"convert", "-"}, {"-d", "2024-02-10"}}) {
+    Invocation run;
+    run.Args = args;
+    run.Input = input;
+    run.Output = Sink::ClosedPipe;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 0) << args[0];
+    EXPECT_EQ(r.Err, "") << args[0];
+  }
+}
+
+}  // namespace
+}  // namespace nongli::test
