@@ -1,6 +1,7 @@
 #include "ui/form.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QPalette>
 #include <QShowEvent>
 
@@ -58,6 +59,8 @@ int TForm::FormTop() const { return Widget()->pos().y(); }
 
 void TForm::Show() {
   Widget()->show();
+  // Windowless rendering has no stacking of windows and says so on every call.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
   Widget()->raise();
   Widget()->activateWindow();
 }
