@@ -5,6 +5,7 @@
 #include <span>
 
 #include "astro/time.h"
+#include "astro/trig.h"
 
 namespace nongli {
 
@@ -149,7 +150,7 @@ long double SumMoonSeries(MoonSeries series, double T) {
   long double sum = 0;
   for (const MoonTerm& term : MoonTables[static_cast<int>(series)]) {
     const long double* b = term.Arg.B;
-    sum = sum + term.A * std::sin(b[0] + b[1] * T1 + b[2] * T2 + b[3] * T3 + b[4] * T4);
+    sum = sum + term.A * SeriesSin(b[0] + b[1] * T1 + b[2] * T2 + b[3] * T3 + b[4] * T4);
   }
   return sum;
 }

@@ -5,6 +5,7 @@
 #include <span>
 
 #include "astro/time.h"
+#include "astro/trig.h"
 
 namespace nongli {
 
@@ -186,7 +187,7 @@ constexpr long double Kappa = 0.0000993650849745411715L;
 long double SumEarthSeries(EarthSeries series, double tau) {
   long double sum = 0;
   for (const EarthTerm& term : EarthTables[static_cast<int>(series)]) {
-    sum = sum + term.A * std::cos(term.B + term.C * tau);
+    sum = sum + term.A * SeriesCos(term.B + term.C * tau);
   }
   return sum;
 }
