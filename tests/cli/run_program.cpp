@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 namespace nongli::test {
@@ -23,6 +24,10 @@ void Check(bool ok, const char* what) {
   for (std::string& s : strings) argv.push_back(s.data());
   argv.push_back(nullptr);
   std::vector<std::string> envStrings = {"PATH=/usr/bin:/bin", "LC_ALL=C.UTF-8"};
+  // A sanitized build keeps the sanitizer settings of the test run.
+  for (const char* name : {"ASAN_OPTIONS", "UBSAN_OPTIONS"}) {
+    if (const char* value = std::getenv(name)) envStrings.push_back(std::string(name) + "=" + value);
+  }
   for (const auto& [name, value] : env) {
     std::erase_if(envStrings, [&](const std::string& e) { return e.rfind(name + "=", 0) == 0; });
     envStrings.push_back(name + "=" + value);
