@@ -72,7 +72,7 @@ class StreamConverter {
       CivilDate date;
       if (ParseDate(line.Text, date, line.Error)) {
         line.JulianDay = JulianDayOf(date);
-        line.CivilYear = LunarConverter::CivilYearOf(line.JulianDay);
+        line.CivilYear = LunarConverter::CivilYearOf(date);
         years.push_back(line.CivilYear);
       }
       lines.push_back(std::move(line));
@@ -114,7 +114,7 @@ int ConvertArguments(const std::vector<std::string>& dates, Output& out) {
   std::vector<int32_t> years;
   for (const std::string& text : dates) {
     parsed.push_back(ParseDateOrThrow(text));
-    years.push_back(LunarConverter::CivilYearOf(JulianDayOf(parsed.back())));
+    years.push_back(LunarConverter::CivilYearOf(parsed.back()));
   }
   LunarConverter converter;
   converter.Prepare(years);

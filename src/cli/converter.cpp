@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <thread>
 
-#include "astro/time.h"
 #include "lunar/bulk.h"
 #include "lunar/lunar_date.h"
 
@@ -19,8 +18,6 @@ constexpr int32_t MaxGap = 2;
 unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
 
 }  // namespace
-
-int32_t LunarConverter::CivilYearOf(long double jd) { return JulianDayToLocalDate(jd).Year; }
 
 void LunarConverter::Prepare(std::vector<int32_t> civilYears) {
   std::sort(civilYears.begin(), civilYears.end());

@@ -7,14 +7,16 @@
 #include <unordered_map>
 #include <vector>
 
+#include "cli/dates.h"
 #include "lunar/year_table.h"
 
 namespace nongli::cli {
 
 class LunarConverter {
  public:
-  // The civil year whose table converts jd (the UTC+8 civil date's year).
-  static int32_t CivilYearOf(long double jd);
+  // The civil year whose table converts the date: the date's own year, since a date's Julian
+  // Day falls at 20:00 UTC+8 of that date (1582-10-15, which the lookup names 1582-10-05, too).
+  static int32_t CivilYearOf(const CivilDate& date) { return date.Year; }
 
   // Computes the tables of these civil years that are not kept yet, in parallel.
   void Prepare(std::vector<int32_t> civilYears);

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include "astro/time.h"
+
 namespace nongli::cli {
 namespace {
 
@@ -62,6 +64,22 @@ TEST(DateText, ZeroPaddedWithSignBeforeChrist) {
   EXPECT_EQ(DateText({2024, 2, 10}), "2024-02-10");
   EXPECT_EQ(DateText({24, 3, 5}), "0024-03-05");
   EXPECT_EQ(DateText({-100, 3, 5}), "-0100-03-05");
+}
+
+// Conversions pick a date's year table by the date's own year; the lookup picks it by the
+// UTC+8 civil date of the Julian Day. The two agree on every day of these years.
+TEST(JulianDayOf, CivilDateKeepsTheYear) {
+  for (int32_t year : {-4712, -1, 1, 1582, 1583, 2024, 9999}) {
+    for (int32_t month = 1; month <= 12; ++month) {
+      for (int32_t day = 1; day <= 31; ++day) {
+        CivilDate date;
+        std::string error;
+        const std::string text = std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day);
+        if (!ParseDate(text, date, error)) continue;
+        EXPECT_EQ(JulianDayToLocalDate(JulianDayOf(date)).Year, year) << text;
+      }
+    }
+  }
 }
 
 TEST(Grid, HoldsGregorianDaysOfYearsOneTo9999) {
