@@ -2,6 +2,8 @@
 #include "astro/moon.h"
 
 #include <cmath>
+#include <array>
+#include <cstddef>
 #include <span>
 
 #include "astro/time.h"
@@ -131,7 +133,26 @@ constexpr MoonTerm ML2Terms[] = {
     {0.0015L, 2 * D - M - Mp + PiArg},
 };
 
-constexpr std::span<const MoonTerm> MoonTables[] = {ML0Terms, ML1Terms, ML2Terms};
+// The same terms with their extended constants held as pairs of doubles (see ExtendedPair).
+struct PackedMoonTerm {
+  ExtendedPair A;
+  ExtendedPair B[5];
+};
+
+template <size_t N>
+constexpr std::array<PackedMoonTerm, N> Pack(const MoonTerm (&terms)[N]) {
+  std::array<PackedMoonTerm, N> packed{};
+  for (size_t i = 0; i < N; ++i) {
+    packed[i].A = terms[i].A;
+    for (int k = 0; k < 5; ++k) packed[i].B[k] = terms[i].Arg.B[k];
+  }
+  return packed;
+}
+
+constexpr auto ML0Packed = Pack(ML0Terms);
+constexpr auto ML1Packed = Pack(ML1Terms);
+constexpr auto ML2Packed = Pack(ML2Terms);
+constexpr std::span<const PackedMoonTerm> MoonTables[] = {ML0Packed, ML1Packed, ML2Packed};
 
 constexpr long double ArcsecondsPerRadian = 206264.80624709635515L;
 
@@ -147,10 +168,13 @@ long double SumMoonSeries(MoonSeries series, double T) {
   const long double T2 = T1 * T1;
   const long double T3 = T2 * T1;
   const long double T4 = T3 * T1;
+  const ExtendedPair T2Pair = T2, T3Pair = T3, T4Pair = T4;
   long double sum = 0;
-  for (const MoonTerm& term : MoonTables[static_cast<int>(series)]) {
-    const long double* b = term.Arg.B;
-    sum = sum + term.A * SeriesSin(b[0] + b[1] * T1 + b[2] * T2 + b[3] * T3 + b[4] * T4);
+  for (const PackedMoonTerm& term : MoonTables[static_cast<int>(series)]) {
+    const ExtendedPair* b = term.B;
+    const long double argument = b[0].Value() + b[1].Value() * T + b[2].Value() * T2Pair.Value() +
+                                 b[3].Value() * T3Pair.Value() + b[4].Value() * T4Pair.Value();
+    sum = sum + term.A.Value() * SeriesSin(argument);
   }
   return sum;
 }

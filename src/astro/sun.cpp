@@ -12,8 +12,9 @@ namespace nongli {
 namespace {
 
 // One term contributes A cos(B + C tau): A and B in radians, C in radians per millennium.
+// Extended constants, held as pairs of doubles for speed (see ExtendedPair).
 struct EarthTerm {
-  long double A, B, C;
+  ExtendedPair A, B, C;
 };
 
 constexpr EarthTerm L0Terms[] = {
@@ -187,7 +188,7 @@ constexpr long double Kappa = 0.0000993650849745411715L;
 long double SumEarthSeries(EarthSeries series, double tau) {
   long double sum = 0;
   for (const EarthTerm& term : EarthTables[static_cast<int>(series)]) {
-    sum = sum + term.A * SeriesCos(term.B + term.C * tau);
+    sum = sum + term.A.Value() * SeriesCos(term.B.Value() + term.C.Value() * tau);
   }
   return sum;
 }

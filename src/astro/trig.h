@@ -14,6 +14,18 @@
 
 namespace nongli {
 
+// An extended constant held as two doubles whose sum is exactly the constant (the low part
+// takes the 11 bits the high part lacks). Loading an 80-bit value from memory is microcoded
+// and dearer than loading two doubles and adding them; the series read four to eight
+// constants per term.
+struct ExtendedPair {
+  double Hi, Lo;
+  constexpr ExtendedPair() : Hi(0), Lo(0) {}
+  constexpr ExtendedPair(long double value)
+      : Hi(static_cast<double>(value)), Lo(static_cast<double>(value - static_cast<double>(value))) {}
+  long double Value() const { return static_cast<long double>(Hi) + Lo; }
+};
+
 namespace trig_detail {
 
 static_assert(LDBL_MANT_DIG == 64, "extended precision means the 80-bit format with a 64-bit significand");
@@ -44,26 +56,41 @@ inline bool Reduce(long double x, long double& r, unsigned& quadrant) {
   return true;
 }
 
-inline long double SinKernel(long double r) {
-  const long double z = r * r;
-  constexpr long double s3 = -InverseFactorial(3), s5 = InverseFactorial(5), s7 = -InverseFactorial(7),
-                        s9 = InverseFactorial(9), s11 = -InverseFactorial(11), s13 = InverseFactorial(13),
-                        s15 = -InverseFactorial(15), s17 = InverseFactorial(17), s19 = -InverseFactorial(19),
-                        s21 = InverseFactorial(21);
-  const long double p =
-      s3 + z * (s5 + z * (s7 + z * (s9 + z * (s11 + z * (s13 + z * (s15 + z * (s17 + z * (s19 + z * s21))))))));
-  return r + r * z * p;
-}
+// sin r = r P(r^2) and cos r = P(r^2), P the Taylor polynomial of each, its coefficients
+// picked by the parity of the quarter turns from a table: the quadrants of successive terms
+// follow no pattern, and one polynomial with indexed coefficients beats branching between
+// two. The leading coefficients are extended; from the fifth on a double's 53 bits are more
+// than their terms (below 4e-6 on [-pi/4, pi/4]) need.
+struct Kernel {
+  ExtendedPair Leading[4];
+  double Trailing[7];
+};
 
-inline long double CosKernel(long double r) {
+constexpr Kernel Kernels[2] = {
+    {{1, -InverseFactorial(3), InverseFactorial(5), -InverseFactorial(7)},
+     {static_cast<double>(InverseFactorial(9)), static_cast<double>(-InverseFactorial(11)),
+      static_cast<double>(InverseFactorial(13)), static_cast<double>(-InverseFactorial(15)),
+      static_cast<double>(InverseFactorial(17)), static_cast<double>(-InverseFactorial(19)),
+      static_cast<double>(InverseFactorial(21))}},
+    {{1, -InverseFactorial(2), InverseFactorial(4), -InverseFactorial(6)},
+     {static_cast<double>(InverseFactorial(8)), static_cast<double>(-InverseFactorial(10)),
+      static_cast<double>(InverseFactorial(12)), static_cast<double>(-InverseFactorial(14)),
+      static_cast<double>(InverseFactorial(16)), static_cast<double>(-InverseFactorial(18)),
+      static_cast<double>(InverseFactorial(20))}},
+};
+
+constexpr float Signs[4] = {1, 1, -1, -1};
+
+// sin(r + quarterTurns pi/2).
+inline long double ShiftedSin(long double r, unsigned quarterTurns) {
+  const Kernel& k = Kernels[quarterTurns & 1];
+  const double* t = k.Trailing;
   const long double z = r * r;
-  constexpr long double c2 = -InverseFactorial(2), c4 = InverseFactorial(4), c6 = -InverseFactorial(6),
-                        c8 = InverseFactorial(8), c10 = -InverseFactorial(10), c12 = InverseFactorial(12),
-                        c14 = -InverseFactorial(14), c16 = InverseFactorial(16), c18 = -InverseFactorial(18),
-                        c20 = InverseFactorial(20), c22 = -InverseFactorial(22);
-  const long double p =
-      c4 + z * (c6 + z * (c8 + z * (c10 + z * (c12 + z * (c14 + z * (c16 + z * (c18 + z * (c20 + z * c22))))))));
-  return 1 + z * (c2 + z * p);
+  const long double tail = t[0] + z * (t[1] + z * (t[2] + z * (t[3] + z * (t[4] + z * (t[5] + z * t[6])))));
+  const long double p = k.Leading[0].Value() + z * (k.Leading[1].Value() +
+                                                  z * (k.Leading[2].Value() + z * (k.Leading[3].Value() + z * tail)));
+  const long double factor = (quarterTurns & 1) ? 1.0L : r;
+  return Signs[quarterTurns & 3] * (factor * p);
 }
 
 }  // namespace trig_detail
@@ -72,24 +99,15 @@ inline long double SeriesSin(long double x) {
   long double r;
   unsigned quadrant;
   if (!trig_detail::Reduce(x, r, quadrant)) return std::sin(x);
-  switch (quadrant) {
-    case 0: return trig_detail::SinKernel(r);
-    case 1: return trig_detail::CosKernel(r);
-    case 2: return -trig_detail::SinKernel(r);
-    default: return -trig_detail::CosKernel(r);
-  }
+  return trig_detail::ShiftedSin(r, quadrant);
 }
 
+// cos x = sin(x + pi/2): one more quarter turn.
 inline long double SeriesCos(long double x) {
   long double r;
   unsigned quadrant;
   if (!trig_detail::Reduce(x, r, quadrant)) return std::cos(x);
-  switch (quadrant) {
-    case 0: return trig_detail::CosKernel(r);
-    case 1: return -trig_detail::SinKernel(r);
-    case 2: return -trig_detail::CosKernel(r);
-    default: return trig_detail::SinKernel(r);
-  }
+  return trig_detail::ShiftedSin(r, quadrant + 1);
 }
 
 }  // namespace nongli
