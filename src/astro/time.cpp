@@ -2,6 +2,7 @@
 // the UTC+8 civil day of a TT moment, month lengths.
 #include "astro/time.h"
 
+#include <climits>
 #include <cmath>
 
 #include "astro/delta_t.h"
@@ -20,9 +21,38 @@ constexpr uint16_t MonthLengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 3
 // Floor kept in extended precision, so that sums of several Floors cannot overflow an int.
 long double FloorL(long double x) { return static_cast<long double>(Floor(x)); }
 
+// A whole number into a record field, saturated like Floor. Goes through double, which holds
+// every int32 exactly, because converting a double is one instruction while an extended value
+// needs the x87 rounding mode switched twice.
+int32_t WholeToInt(long double whole) {
+  if (whole < INT32_MIN) return INT32_MIN;
+  if (whole > INT32_MAX) return INT32_MAX;
+  if (whole != whole) return 0;
+  return static_cast<int32_t>(static_cast<double>(whole));
+}
+
 std::string TwoDigits(double value) {
   std::string text = FloatToStr(value);
   return value < 10 ? "0" + text : text;
+}
+
+// For -2^64 < angle <= -16: the angle after as many one-turn additions as keep it strictly
+// inside its binade, exactly as the additions one at a time would leave it. Inside the binade
+// 2^k <= |angle| < 2^(k+1) the values are the multiples of u = 2^(k-63), so each addition
+// rounds angle + 2pi to angle + delta, delta being 2pi rounded to a multiple of u, the same
+// in every round: the significand of 2pi is odd, so for k >= 4 that rounding is never a tie.
+// n rounds thus add n delta, an exact product and an exact sum. The round that leaves the
+// binade is left to the caller's ordinary addition.
+long double SkipTurnsWithinBinade(long double angle) {
+  int exponent = 0;
+  std::frexp(angle, &exponent);
+  const long double binadeTop = -std::ldexp(1.0L, exponent - 1);  // -2^k
+  const long double delta = (angle + TwoPi) - angle;
+  if (!(angle + delta < binadeTop)) return angle;
+  long double n = std::floor((binadeTop - angle) / delta);
+  while (n > 0 && !(angle + n * delta < binadeTop)) n = n - 1;
+  while (angle + (n + 1) * delta < binadeTop) n = n + 1;
+  return angle + n * delta;
 }
 
 }  // namespace
@@ -32,8 +62,15 @@ long double NormalizeAngle(long double angle) {
     const long double turns = angle / TwoPi;
     angle = (turns - FloorL(turns)) * TwoPi;
   }
-  // One turn per round: the repeated additions, not a remainder, define the result.
-  while (angle < 0) angle = angle + TwoPi;
+  // Below -2^64 rad one-turn additions would not end in any useful time (or at all, once
+  // adding 2pi no longer changes the value): a remainder reduces such angles instead.
+  if (angle < -0x1p64L) return std::fmod(angle, TwoPi) + TwoPi;
+  // One turn per round: the repeated additions, not a remainder, define the result. Far below
+  // zero, whole runs of rounds are taken at once where that is provably the same.
+  while (angle < 0) {
+    if (angle <= -16) angle = SkipTurnsWithinBinade(angle);
+    angle = angle + TwoPi;
+  }
   return angle;
 }
 
@@ -72,21 +109,21 @@ LocalDateTime JulianDayToLocalDate(long double jd) {
   const long double e = FloorL((b - d) / 30.6001L);
 
   LocalDateTime out{};
-  out.Day = Floor(b - d - FloorL(30.6001L * e));
+  out.Day = WholeToInt(b - d - FloorL(30.6001L * e));
   long double month = e - 1;
   if (month > 12) month = month - 12;
-  out.Month = Floor(month);
+  out.Month = WholeToInt(month);
   long double year = c - 4716;
   if (month <= 2) year = year + 1;
   if (year < 1) year = year - 1;  // no year 0
-  out.Year = Floor(year);
+  out.Year = WholeToInt(year);
 
   f = 24 * f;
   const long double hour = FloorL(f);
   f = 60 * (f - hour);
   const long double minute = FloorL(f);
-  out.Hour = Floor(hour);
-  out.Minute = Floor(minute);
+  out.Hour = WholeToInt(hour);
+  out.Minute = WholeToInt(minute);
   out.Second = Floor(60 * (f - minute));
   return out;
 }
