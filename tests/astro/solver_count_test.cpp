@@ -22,7 +22,9 @@ long EvaluationsOf(int kind, double start, double degrees) {
 TEST(SolverEvaluations, NeverMoreThanEleven) {
   long most = 0;
   for (double start = -73050; start < 73050; start += 97.3) {
-    for (double degrees : {-90.0, 0.0, 15.0, 105.0, 255.0, 420.0}) most = std::max(most, EvaluationsOf(SunKind, start, degrees));
+    for (double degrees : {-90.0, 0.0, 15.0, 105.0, 255.0, 420.0}) {
+      most = std::max(most, EvaluationsOf(SunKind, start, degrees));
+    }
     most = std::max(most, EvaluationsOf(MoonKind, start, 0));
   }
   EXPECT_LE(most, 11);
