@@ -25,9 +25,10 @@ std::vector<LunarYearTableRecord> ComputeLunarYears(int32_t first, int32_t last,
     }
   };
 
-  const unsigned helpers = std::min<std::size_t>(std::max(threads, 1u), std::max<std::size_t>(years.size(), 1)) - 1;
+  // The calling thread works too; no more threads than years.
+  const std::size_t workers = std::min<std::size_t>(std::max(threads, 1u), std::max<std::size_t>(years.size(), 1));
   std::vector<std::thread> pool;
-  for (unsigned h = 0; h < helpers; ++h) pool.emplace_back(work);
+  for (std::size_t h = 1; h < workers; ++h) pool.emplace_back(work);
   work();
   for (std::thread& t : pool) t.join();
   if (failure) std::rethrow_exception(failure);

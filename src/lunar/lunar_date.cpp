@@ -1,6 +1,8 @@
 // The lunar date of a civil date, found in the lunar year table of its civil year.
 #include "lunar/lunar_date.h"
 
+#include <cmath>
+
 #include "astro/time.h"
 #include "lunar/names.h"
 #include "rtl/text.h"
@@ -21,22 +23,20 @@ int CycleIndex(int32_t lunarYear, int period) {
   return static_cast<int>(r < 0 ? r + period : r);
 }
 
-}  // namespace
-
-LunarDate LunarDateIn(const LunarYearTableRecord& table, long double jd) {
-  const LocalDateTime civil = JulianDayToLocalDate(jd);
-
-  // The last month whose first day (its noon Julian Day number) is not after the date.
+// The lookup proper, for the civil date of jd already known.
+LunarDate LunarDateInCivil(const LunarYearTableRecord& table, long double jd, const LocalDateTime& civil) {
+  // The last month whose first day (the Julian Day number of its noon) is not after the date.
+  // The search floors in floating point; only the start found is turned into an integer.
   int i = 23;
-  int32_t start = Floor(table.NewMoonDay[i] + 2451545.0L);
+  long double start = std::floor(table.NewMoonDay[i] + 2451545.0L);
   while (i > 1 && jd < start) {
     --i;
-    start = Floor(table.NewMoonDay[i] + 2451545.0L);
+    start = std::floor(table.NewMoonDay[i] + 2451545.0L);
   }
 
   LunarDate date;
   date.MonthIndex = i;
-  date.DayIndex = Floor(jd) - start;
+  date.DayIndex = Floor(jd) - Floor(start);
   // The eleventh and twelfth months, leap or not, that reach into January and February belong
   // to the lunar year begun in the civil year before.
   date.LunarYear = civil.Year;
@@ -45,9 +45,16 @@ LunarDate LunarDateIn(const LunarYearTableRecord& table, long double jd) {
   return date;
 }
 
+}  // namespace
+
+LunarDate LunarDateIn(const LunarYearTableRecord& table, long double jd) {
+  return LunarDateInCivil(table, jd, JulianDayToLocalDate(jd));
+}
+
 LunarDate LunarDateOf(long double jd) {
-  BuildLunarYear(jd);
-  LastLunarDate = LunarDateIn(LunarYearTable, jd);
+  const LocalDateTime civil = JulianDayToLocalDate(jd);
+  if (civil.Year != LunarYearTable.CachedYear) BuildLunarYear(jd);
+  LastLunarDate = LunarDateInCivil(LunarYearTable, jd, civil);
   return LastLunarDate;
 }
 
