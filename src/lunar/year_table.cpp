@@ -170,6 +170,8 @@ LunarYearTableRecord ComputeLunarYear(int32_t civilYear) {
   const int winter2 = events.MonthHolding(18);
   int leapBefore = YearEvents::None, leapBetween = events.LeapOfSpan(winter1, winter2), leapAfter = YearEvents::None;
   if (leapBetween == YearEvents::None) {
+    // Only a month without a major term can be leap; only for one is the solstice beyond the
+    // table (Y + 1, or Y - 2 for the months before the first solstice) searched.
     for (int m = winter2 + 1; m < 24; ++m) {
       if (events.HoldsMajorTerm(m)) continue;
       const int leap = events.LeapOfSpan(winter2, events.MonthHolding(30));
