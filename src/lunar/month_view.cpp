@@ -86,6 +86,16 @@ std::string ReportMarker(const std::string& report, int year, int month, int day
   return {};
 }
 
+// A report lists the December solar terms of its own year only when that year has 13 lunar
+// months; otherwise 大雪 and 冬至 open the next year's report and only there can a December day
+// find them. Its first line, with a line feed in front so that its first term name reads like
+// any other, serves as a second place to look for solar terms.
+std::string NextYearsFirstTerms(int year) {
+  std::string next;
+  BuildSolarTermReport(year + 1, next);
+  return "\n" + next.substr(0, next.find('\n') + 1);
+}
+
 bool IsPlainLunarDay(const std::string& text) {
   for (const std::string& name : LunarDayNames()) {
     if (text == name) return true;
@@ -104,7 +114,8 @@ void ResetCells(MonthView& view) {
 }
 
 // One day of the month into position k; x is the shown date.
-void DrawDay(MonthView& view, TDateTime x, const std::string& report, int d, int k) {
+void DrawDay(MonthView& view, TDateTime x, const std::string& report, const std::string& decemberTerms, int d,
+             int k) {
   const FixedTexts& texts = Texts();
   const int Y = view.Year, M = view.Month;
   MonthCell& cell = view.Cells[k];
@@ -130,7 +141,11 @@ void DrawDay(MonthView& view, TDateTime x, const std::string& report, int d, int
     cell.LunarColor = ColorFestival;
   }
 
-  const std::string marker = ReportMarker(report, Y, M, d);
+  std::string marker = ReportMarker(report, Y, M, d);
+  if (marker.empty() && !decemberTerms.empty()) {
+    const std::string term = ReportMarker(decemberTerms, Y, M, d);
+    if (term.size() == 4) marker = term;  // solar terms only: month starts keep their label
+  }
   if (!marker.empty()) {
     cell.LunarText = marker;
     cell.LunarColor = ColorReport;
@@ -186,11 +201,12 @@ MonthView BuildMonthView(TDateTime date) {
 
   std::string report;
   BuildSolarTermReport(Y, report);
+  const std::string decemberTerms = M == 12 ? NextYearsFirstTerms(Y) : std::string();
 
   // The window draws whatever it can: an error while drawing a day ends the month there
   // without a message, and the festival line keeps what it had.
   try {
-    for (int d = 1; d <= view.DaysInMonth; ++d) DrawDay(view, date, report, d, view.FirstPosition + d - 1);
+    for (int d = 1; d <= view.DaysInMonth; ++d) DrawDay(view, date, report, decemberTerms, d, view.FirstPosition + d - 1);
   } catch (const std::exception&) {
     return view;
   }

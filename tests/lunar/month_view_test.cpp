@@ -76,6 +76,12 @@ INSTANTIATE_TEST_SUITE_P(
         CellCase{2024, 3, 8, "妇女节", ColorFestival},
         CellCase{2024, 5, 12, "母亲节", ColorFestival},
         CellCase{2024, 6, 10, "端午节", ColorFuchsia},
+        // In a year of 12 lunar months the December terms open the next year's report.
+        CellCase{2026, 12, 7, "大雪", ColorReport},
+        CellCase{2026, 12, 22, "冬至", ColorReport},
+        CellCase{2024, 12, 21, "冬至", ColorReport},
+        // A year of 13 months lists them itself (2023 has a leap second month).
+        CellCase{2023, 12, 22, "冬至", ColorReport},
         // Month starts the report does not list keep the month label: the stem and 月 in red.
         CellCase{2024, 12, 31, "腊月", ColorRed},
         // A leap eleventh month's first day shows the stem without 闰.
