@@ -86,7 +86,10 @@ inline long double ShiftedSin(long double r, unsigned quarterTurns) {
   const Kernel& k = Kernels[quarterTurns & 1];
   const double* t = k.Trailing;
   const long double z = r * r;
-  const long double tail = t[0] + z * (t[1] + z * (t[2] + z * (t[3] + z * (t[4] + z * (t[5] + z * t[6])))));
+  // The tail's terms stay below 4e-6 of the result, so double arithmetic (SSE, which runs
+  // beside the x87 unit) loses nothing an extended result can show.
+  const double zd = static_cast<double>(z);
+  const long double tail = t[0] + zd * (t[1] + zd * (t[2] + zd * (t[3] + zd * (t[4] + zd * (t[5] + zd * t[6])))));
   const long double p = k.Leading[0].Value() + z * (k.Leading[1].Value() +
                                                   z * (k.Leading[2].Value() + z * (k.Leading[3].Value() + z * tail)));
   const long double factor = (quarterTurns & 1) ? 1.0L : r;
