@@ -60,23 +60,22 @@ inline bool Reduce(long double x, long double& r, unsigned& quadrant) {
 // picked by the parity of the quarter turns from a table: the quadrants of successive terms
 // follow no pattern, and one polynomial with indexed coefficients beats branching between
 // two. The leading coefficients are extended; from the fifth on a double's 53 bits are more
-// than their terms (below 4e-6 on [-pi/4, pi/4]) need.
+// than their terms (below 4e-6 on [-pi/4, pi/4]) need. The polynomials stop at r^19 and r^18:
+// the next terms stay below 0.1 unit in the last place of an extended result.
 struct Kernel {
   ExtendedPair Leading[4];
-  double Trailing[7];
+  double Trailing[6];
 };
 
 constexpr Kernel Kernels[2] = {
     {{1, -InverseFactorial(3), InverseFactorial(5), -InverseFactorial(7)},
      {static_cast<double>(InverseFactorial(9)), static_cast<double>(-InverseFactorial(11)),
       static_cast<double>(InverseFactorial(13)), static_cast<double>(-InverseFactorial(15)),
-      static_cast<double>(InverseFactorial(17)), static_cast<double>(-InverseFactorial(19)),
-      static_cast<double>(InverseFactorial(21))}},
+      static_cast<double>(InverseFactorial(17)), static_cast<double>(-InverseFactorial(19))}},
     {{1, -InverseFactorial(2), InverseFactorial(4), -InverseFactorial(6)},
      {static_cast<double>(InverseFactorial(8)), static_cast<double>(-InverseFactorial(10)),
       static_cast<double>(InverseFactorial(12)), static_cast<double>(-InverseFactorial(14)),
-      static_cast<double>(InverseFactorial(16)), static_cast<double>(-InverseFactorial(18)),
-      static_cast<double>(InverseFactorial(20))}},
+      static_cast<double>(InverseFactorial(16)), static_cast<double>(-InverseFactorial(18))}},
 };
 
 constexpr float Signs[4] = {1, 1, -1, -1};
@@ -89,7 +88,7 @@ inline long double ShiftedSin(long double r, unsigned quarterTurns) {
   // The tail's terms stay below 4e-6 of the result, so double arithmetic (SSE, which runs
   // beside the x87 unit) loses nothing an extended result can show.
   const double zd = static_cast<double>(z);
-  const long double tail = t[0] + zd * (t[1] + zd * (t[2] + zd * (t[3] + zd * (t[4] + zd * (t[5] + zd * t[6])))));
+  const long double tail = t[0] + zd * (t[1] + zd * (t[2] + zd * (t[3] + zd * (t[4] + zd * t[5]))));
   const long double p = k.Leading[0].Value() + z * (k.Leading[1].Value() +
                                                   z * (k.Leading[2].Value() + z * (k.Leading[3].Value() + z * tail)));
   const long double factor = (quarterTurns & 1) ? 1.0L : r;
