@@ -82,7 +82,7 @@ int main(int argc, char** argv) {
 
   QApplication app(argc, argv);
   QApplication::setApplicationName("nongli-gui");
-  QApplication::setApplicationDisplayName("nongli");
+  // No display name: Qt would append it to every window title, and the titles are the calendar's own.
   nongli::InstallFontSubstitutes();
   nongli::ApplyLocale(QLocale::system());
 
