@@ -2,16 +2,19 @@
 #   make run    install what is missing, build, open the calendar
 #   make test   install what is missing, build, run every test (plain and sanitized), headless
 #   make bench  install what is missing, build optimised, run the benchmarks
+#   make golden record the programs' outputs in tests/golden/data anew, for a change meant
+#               to alter them; review the diff (git diff shows the texts) before committing
 
 PACKAGES := cmake make g++ pkgconf libgtest-dev libbenchmark-dev \
-            qt6-base-dev libgl-dev fonts-arphic-uming fonts-wqy-microhei
+            qt6-base-dev libgl-dev fonts-arphic-uming fonts-wqy-microhei \
+            liblzma-dev xz-utils nlohmann-json3-dev
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench golden clean
 
 all: build
 
@@ -58,6 +61,12 @@ bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b; \
 	done
+
+golden: build
+	cd $(BUILD) && QT_QPA_PLATFORM=offscreen NONGLI_GOLDEN_UPDATE=1 \
+	  ctest -R '^(Recorded\.|Windows/WindowPicture\.)' --output-on-failure -j $(JOBS)
+	@git config diff.xz.textconv 'xz -dc'
+	@git status --short -- tests/golden/data
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD)

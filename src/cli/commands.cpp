@@ -8,6 +8,7 @@
 #include "cli/dates.h"
 #include "cli/day_facts.h"
 #include "cli/errors.h"
+#include "cli/today.h"
 #include "cli/json.h"
 #include "lunar/names.h"
 #include "lunar/report.h"
@@ -28,7 +29,7 @@ int RunInfo(const Options& options, Output& out) {
 
 int RunTerms(const Options& options, Output& out) {
   if (options.Arguments.size() > 1) throw UsageError("terms takes at most one year", true);
-  const int32_t year = options.Arguments.empty() ? YearOf(Date()) : ParseGridYear(options.Arguments[0]);
+  const int32_t year = options.Arguments.empty() ? YearOf(TodayDate()) : ParseGridYear(options.Arguments[0]);
   std::string report;
   BuildSolarTermReport(year, report);
   if (options.Raw) {

@@ -6,6 +6,7 @@
 #include "cli/dates.h"
 #include "cli/day_facts.h"
 #include "cli/errors.h"
+#include "cli/today.h"
 #include "cli/json.h"
 #include "cli/month_text.h"
 #include "lunar/lunar_date.h"
@@ -25,7 +26,7 @@ struct ShownMonth {
 
 // Today when it lies in the month, else the 1st, unmarked.
 ShownMonth ShownMonthOf(int32_t year, int32_t month) {
-  const TDateTime today = Date();
+  const TDateTime today = TodayDate();
   if (YearOf(today) == year && MonthOf(today) == month) return {today, true};
   return {EncodeDate(year, month, 1), false};
 }
@@ -112,7 +113,7 @@ int RunMonthView(const Options& options, const Screen& screen, Output& out) {
     return ShowMonth({GridDate(date), true}, options, screen, out, &date);
   }
   if (args.empty()) {
-    const TDateTime today = Date();
+    const TDateTime today = TodayDate();
     return ShowMonth(ShownMonthOf(YearOf(today), MonthOf(today)), options, screen, out, nullptr);
   }
   if (args.size() == 2) {

@@ -15,6 +15,8 @@
 namespace nongli::test {
 namespace {
 
+Result RunNongli(const Invocation& run) { return RunProgram(NONGLI_PROGRAM, run); }
+
 Result Nongli(std::vector<std::string> args, std::string input = "") {
   Invocation run;
   run.Args = std::move(args);
@@ -120,6 +122,23 @@ TEST(MonthCommand, YearThreeAcrossOnlyWhenWide) {
   EXPECT_EQ(titleRows, 12);
 }
 
+// NONGLI_TODAY stands in for the clock, so that views marking today can be reproduced.
+TEST(MonthCommand, TodayFromTheEnvironment) {
+  Invocation run;
+  run.Env = {{"NONGLI_TODAY", "2024-02-10"}};
+  const Result today = RunNongli(run);
+  ASSERT_EQ(today.Status, 0) << today.Err;
+  EXPECT_EQ(today.Out, Nongli({"2", "2024"}).Out);
+  run.Args = {"--json"};
+  EXPECT_NE(RunNongli(run).Out.find("\"selectedDay\": 10, \"festival\": \"春节\""), std::string::npos);
+
+  run.Args = {};
+  run.Env = {{"NONGLI_TODAY", "2024-02-30"}};
+  const Result bad = RunNongli(run);
+  EXPECT_EQ(bad.Status, 2);
+  EXPECT_NE(bad.Err.find("NONGLI_TODAY='2024-02-30'"), std::string::npos) << bad.Err;
+}
+
 TEST(MonthCommand, JsonCarriesTheMonthModel) {
   const Result r = Nongli({"--json", "-d", "2024-02-10"});
   ASSERT_EQ(r.Status, 0) << r.Err;
@@ -179,7 +198,7 @@ TEST(ConvertCommand, StreamAgreesWithArgumentsOverYears) {
 }
 
 TEST(ConvertCommand, AnswersEachLineWhileInputStaysOpen) {
-  EXPECT_EQ(FirstAnswerWhileInputOpen("2024-02-10\n", 30), "2024-02-10\t甲辰年正月初一");
+  EXPECT_EQ(FirstAnswerWhileInputOpen(NONGLI_PROGRAM, {"convert", "-"}, "2024-02-10\n", 30), "2024-02-10\t甲辰年正月初一");
 }
 
 TEST(InfoCommand, TextAndJson) {
@@ -193,6 +212,15 @@ TEST(InfoCommand, TextAndJson) {
             "{\"date\": \"2024-02-10\", \"lunarYear\": 2024, \"lunarMonthName\": \"正月\", \"lunarDay\": \"初一\", "
             "\"lunarDateText\": \"甲辰年正月初一\", \"zodiacYearText\": \"甲辰龙\", \"starSign\": \"水瓶座\", "
             "\"festival\": \"春节\"}\n");
+}
+
+// 除夕 after a short (2025) and a long (2024) twelfth month: the info panel names it.
+TEST(InfoCommand, NewYearsEveAfterAShortAndALongTwelfthMonth) {
+  for (const auto& [date, lunar] : {std::pair{"2025-01-28", "甲辰年腊月廿九"}, std::pair{"2024-02-09", "癸卯年腊月三十"}}) {
+    const Result r = Nongli({"info", date});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind(std::string("选定日期为：") + date + "  除夕\n" + lunar + "  ", 0), 0u) << r.Out;
+  }
 }
 
 TEST(InfoCommand, DateOutsideTheGridHasNoFestivalLine) {

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <set>
+#include <sstream>
 #include <string>
 #include <tuple>
 
@@ -69,6 +71,57 @@ TEST(GregorianFestival, FloatingDaysOncePerYear) {
   }
 }
 
+// Every fixed day of the festival table, and its neighbours. In 2023 no floating observance
+// falls on or next to a fixed day.
+TEST(GregorianFestival, EveryFixedDayOnItsDateAndNotBesideIt) {
+  const struct {
+    int Month, Day;
+    const char* Name;
+  } fixed[] = {
+      {1, 1, "元旦节"},   {2, 2, "湿地日"},   {2, 10, "气象节"},  {2, 14, "情人节"},  {3, 3, "爱耳日"},
+      {3, 8, "妇女节"},   {3, 12, "植树节"},  {3, 14, "警察日"},  {3, 15, "消费节"},  {3, 21, "森林日"},
+      {3, 22, "水日"},    {3, 23, "气象日"},  {4, 1, "愚人节"},   {4, 7, "卫生日"},   {4, 22, "地球日"},
+      {5, 1, "劳动节"},   {5, 4, "青年节"},   {5, 8, "红十字"},   {5, 12, "护士节"},  {5, 15, "家庭日"},
+      {5, 17, "电信日"},  {5, 18, "博物馆"},  {5, 19, "助残日"},  {5, 23, "牛奶日"},  {5, 31, "无烟日"},
+      {6, 1, "儿童节"},   {6, 5, "环境日"},   {6, 6, "爱眼日"},   {6, 23, "体育日"},  {6, 25, "土地日"},
+      {6, 26, "反毒品"},  {7, 1, "建党节"},   {7, 11, "人口日"},  {8, 1, "建军节"},   {9, 8, "扫盲日"},
+      {9, 10, "教师节"},  {9, 17, "和平日"},  {9, 20, "爱牙日"},  {9, 22, "聋人节"},  {9, 27, "旅游日"},
+      {10, 1, "国庆节"},  {10, 4, "动物日"},  {10, 6, "老人节"},  {10, 7, "住房日"},  {10, 9, "邮政日"},
+      {10, 15, "盲人节"}, {10, 16, "粮食日"}, {10, 31, "万圣节"}, {11, 8, "记者日"},  {11, 9, "消防日"},
+      {11, 17, "大学生"}, {12, 9, "足球日"},  {12, 24, "平安夜"}, {12, 25, "圣诞节"},
+  };
+  const auto festivalOn = [](TDateTime date) {
+    return GregorianFestival(DayOfDate(date), date);
+  };
+  for (const auto& f : fixed) {
+    const TDateTime date = EncodeDate(2023, f.Month, f.Day);
+    EXPECT_GB(festivalOn(date), f.Name) << f.Month << "-" << f.Day;
+    EXPECT_NE(festivalOn(date - 1), Gb(f.Name)) << "the day before " << f.Month << "-" << f.Day;
+    EXPECT_NE(festivalOn(date + 1), Gb(f.Name)) << "the day after " << f.Month << "-" << f.Day;
+  }
+}
+
+// The floating observances on the dates published for them, and not a day off.
+TEST(GregorianFestival, FloatingDaysOnPublishedDates) {
+  std::ifstream in(NONGLI_TEST_DATA_DIR "/floating_festivals.txt");
+  ASSERT_TRUE(in);
+  int checked = 0;
+  for (std::string line; std::getline(in, line);) {
+    if (line.empty() || line[0] == '#') continue;
+    std::istringstream fields(line);
+    int year, month, day;
+    char dash1, dash2;
+    std::string name;
+    fields >> year >> dash1 >> month >> dash2 >> day >> name;
+    const TDateTime date = EncodeDate(year, month, day);
+    EXPECT_GB(GregorianFestival(day, date), name.c_str()) << line;
+    EXPECT_NE(GregorianFestival(day - 1, date), Gb(name)) << "the day before, " << line;
+    EXPECT_NE(GregorianFestival(day + 1, date), Gb(name)) << "the day after, " << line;
+    ++checked;
+  }
+  EXPECT_GT(checked, 0);
+}
+
 TEST(StarSign, BoundaryDays) {
   struct Case {
     int Year, Month, Day;
@@ -82,6 +135,27 @@ TEST(StarSign, BoundaryDays) {
   for (const Case& c : cases) {
     EXPECT_GB(StarSign(EncodeDate(c.Year, c.Month, c.Day)), c.Sign) << c.Month << "-" << c.Day;
     EXPECT_GB(StarSignOfDay(c.Day, EncodeDate(c.Year, c.Month, 1)), c.Sign) << c.Month << "-" << c.Day;
+  }
+}
+
+// Each month's boundary: the last day of one sign and the first day of the next.
+TEST(StarSign, AllTwelveBoundaries) {
+  const struct {
+    int Month, LastDay;
+    const char* Before;
+    const char* After;
+  } boundaries[] = {
+      {1, 19, "摩羯座", "水瓶座"},  {2, 18, "水瓶座", "双鱼座"},  {3, 20, "双鱼座", "白羊座"},
+      {4, 19, "白羊座", "金牛座"},  {5, 20, "金牛座", "双子座"},  {6, 21, "双子座", "巨蟹座"},
+      {7, 22, "巨蟹座", "狮子座"},  {8, 22, "狮子座", "处女座"},  {9, 22, "处女座", "天秤座"},
+      {10, 23, "天秤座", "天蝎座"}, {11, 21, "天蝎座", "射手座"}, {12, 21, "射手座", "摩羯座"},
+  };
+  for (const auto& b : boundaries) {
+    for (const int year : {2023, 2024}) {
+      EXPECT_GB(StarSign(EncodeDate(year, b.Month, b.LastDay)), b.Before) << year << "-" << b.Month << "-" << b.LastDay;
+      EXPECT_GB(StarSign(EncodeDate(year, b.Month, b.LastDay + 1)), b.After)
+          << year << "-" << b.Month << "-" << b.LastDay + 1;
+    }
   }
 }
 

@@ -139,6 +139,43 @@ TEST(MonthView, NewYearOnTheFirstOfAMonthShowsNoEve) {
   EXPECT_TRUE(plainName) << Utf8(last);
 }
 
+// 除夕 is the last day of the twelfth month, whether that month has 29 days (2025) or 30
+// (2024): the day before 春节, named in the grid and on the festival line when selected.
+TEST(MonthView, NewYearsEveAfterAShortAndALongTwelfthMonth) {
+  const struct {
+    int Year, Month, Eve;
+    const char* EveLunarDate;
+  } cases[] = {{2025, 1, 28, "甲辰年腊月廿九"}, {2024, 2, 9, "癸卯年腊月三十"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.EveLunarDate);
+    const MonthView view = BuildMonthView(EncodeDate(c.Year, c.Month, c.Eve));
+    ASSERT_TRUE(view.Complete);
+    EXPECT_EQ(Utf8(CellOfDay(view, c.Eve).LunarText), "除夕");
+    EXPECT_EQ(CellOfDay(view, c.Eve).LunarColor, ColorFuchsia);
+    EXPECT_EQ(Utf8(CellOfDay(view, c.Eve + 1).LunarText), "春节");
+    EXPECT_EQ(CellOfDay(view, c.Eve + 1).LunarColor, ColorFuchsia);
+    EXPECT_EQ(Utf8(view.LunarDateText), c.EveLunarDate);
+    ASSERT_TRUE(view.Festival.has_value());
+    EXPECT_EQ(Utf8(*view.Festival), "除夕");
+    for (int k = 1; k <= GridPositions; ++k) {
+      if (k != view.FirstPosition + c.Eve - 1) {
+        EXPECT_NE(Utf8(view.Cells[k].LunarText), "除夕") << "position " << k;
+      }
+    }
+  }
+}
+
+// In 2022 正月初一 falls on 1 February: January's last day shows its plain lunar day and no
+// cell of January reads 除夕.
+TEST(MonthView, NoEveInJanuary2022WhoseNewYearIsTheFirstOfFebruary) {
+  const MonthView january = BuildMonthView(EncodeDate(2022, 1, 15));
+  ASSERT_TRUE(january.Complete);
+  for (int k = 1; k <= GridPositions; ++k) EXPECT_NE(Utf8(january.Cells[k].LunarText), "除夕") << "position " << k;
+  EXPECT_EQ(Utf8(CellOfDay(january, 31).LunarText), "廿九");
+  const MonthView february = BuildMonthView(EncodeDate(2022, 2, 1));
+  EXPECT_EQ(Utf8(CellOfDay(february, 1).LunarText), "春节");
+}
+
 TEST(MonthView, PlainDayFestivalLineIsEmpty) {
   const MonthView view = BuildMonthView(EncodeDate(2024, 2, 5));
   EXPECT_EQ(Utf8(CellOfDay(view, 5).LunarText), "廿六");

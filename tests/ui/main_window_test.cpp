@@ -163,6 +163,28 @@ TEST_P(MainWindow, PressingTheTenthOfFebruary2024SelectsTheSpringFestival) {
   }
 }
 
+// 除夕 after a short (2025) and a long (2024) twelfth month, in the grid and in the info panel,
+// whether the day is shown by browsing or pressed.
+TEST_P(MainWindow, NewYearsEveAfterAShortAndALongTwelfthMonth) {
+  const struct {
+    int Year, Month, Eve;
+    const char* LunarDate;
+  } cases[] = {{2025, 1, 28, "甲辰年腊月廿九"}, {2024, 2, 9, "癸卯年腊月三十"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.LunarDate);
+    w.BrowseTo(c.Year, c.Month, c.Eve);
+    EXPECT_EQ(LunarCells[size_t(w.PositionOf(c.Eve))]->Caption(), G("除夕"));
+    EXPECT_EQ(LunarCells[size_t(w.PositionOf(c.Eve + 1))]->Caption(), G("春节"));
+    EXPECT_EQ(f.Label37->Caption(), G("除夕"));
+    EXPECT_EQ(f.lbl2->Caption(), G(c.LunarDate));
+    w.Press(Windows::Centre(*DayCells[size_t(w.PositionOf(1))]));
+    EXPECT_NE(f.Label37->Caption(), G("除夕"));
+    w.Press(Windows::Centre(*LunarCells[size_t(w.PositionOf(c.Eve))]));
+    EXPECT_EQ(f.Label37->Caption(), G("除夕"));
+    EXPECT_EQ(f.lbl2->Caption(), G(c.LunarDate));
+  }
+}
+
 TEST_P(MainWindow, PressingADayWithoutFestivalEmptiesTheFestivalLine) {
   w.BrowseTo(2024, 2, 10);
   ASSERT_EQ(f.Label37->Caption(), G("春节"));

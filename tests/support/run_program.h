@@ -1,4 +1,4 @@
-// Runs the built nongli as a user would: arguments, standard input, environment, and where
+// Runs a built program as a user would: arguments, standard input, environment, and where
 // standard output goes (a pipe, /dev/full, a pipe nobody reads, a terminal).
 #pragma once
 
@@ -22,10 +22,13 @@ struct Result {
   std::string Out, Err;
 };
 
-Result RunNongli(const Invocation& run);
+// The program runs in a clean environment (PATH, LC_ALL=C.UTF-8, the sanitizer settings of
+// the test run) with run.Env added.
+Result RunProgram(const std::string& program, const Invocation& run);
 
-// Sends one line to a running `nongli convert -` and returns the first line it answers
+// Sends one line to a running `program args...` and returns the first line it answers
 // before its input is closed, or "" after timeoutSeconds.
-std::string FirstAnswerWhileInputOpen(const std::string& line, int timeoutSeconds);
+std::string FirstAnswerWhileInputOpen(const std::string& program, const std::vector<std::string>& args,
+                                      const std::string& line, int timeoutSeconds);
 
 }  // namespace nongli::test

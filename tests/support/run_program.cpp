@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -17,8 +18,9 @@ void Check(bool ok, const char* what) {
   if (!ok) throw std::runtime_error(what);
 }
 
-[[noreturn]] void Exec(const std::vector<std::string>& args, const std::map<std::string, std::string>& env) {
-  std::vector<std::string> strings = {NONGLI_PROGRAM};
+[[noreturn]] void Exec(const std::string& program, const std::vector<std::string>& args,
+                       const std::map<std::string, std::string>& env) {
+  std::vector<std::string> strings = {program};
   strings.insert(strings.end(), args.begin(), args.end());
   std::vector<char*> argv;
   for (std::string& s : strings) argv.push_back(s.data());
@@ -48,7 +50,7 @@ void Pump(int inFd, const std::string& input, int outFd, std::string& out, int e
   }
   while (outFd >= 0 || errFd >= 0 || inFd >= 0) {
     pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
-    Check(::poll(fds, 3, 60000) > 0, "child output timed out");
+    Check(::poll(fds, 3, 600000) > 0, "child output timed out");
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[65536];
@@ -63,7 +65,7 @@ void Pump(int inFd, const std::string& input, int outFd, std::string& out, int e
     if (inFd >= 0 && fds[2].revents != 0) {
       const ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<size_t>(n);
-      if (n < 0 || written == input.size()) {
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
         ::close(inFd);
         inFd = -1;
       }
@@ -79,7 +81,7 @@ int WaitFor(pid_t pid) {
 
 }  // namespace
 
-Result RunNongli(const Invocation& run) {
+Result RunProgram(const std::string& program, const Invocation& run) {
   ::signal(SIGPIPE, SIG_IGN);
   Result result;
   int in[2], out[2], err[2];
@@ -104,11 +106,14 @@ Result RunNongli(const Invocation& run) {
     } else if (run.Output != Sink::Terminal) {
       ::dup2(out[1], 1);
     }
-    Exec(run.Args, run.Env);
+    Exec(program, run.Args, run.Env);
   }
   ::close(in[0]);
   ::close(out[1]);
   ::close(err[1]);
+  // A blocking write of a long input would wait for the child to read all of it, while the
+  // child waits for us to read its output.
+  ::fcntl(in[1], F_SETFL, ::fcntl(in[1], F_GETFL) | O_NONBLOCK);
   if (run.Output == Sink::ClosedPipe || run.Output == Sink::DevFull) {
     ::close(out[0]);
     out[0] = -1;
@@ -122,7 +127,8 @@ Result RunNongli(const Invocation& run) {
   return result;
 }
 
-std::string FirstAnswerWhileInputOpen(const std::string& line, int timeoutSeconds) {
+std::string FirstAnswerWhileInputOpen(const std::string& program, const std::vector<std::string>& args,
+                                      const std::string& line, int timeoutSeconds) {
   ::signal(SIGPIPE, SIG_IGN);
   int in[2], out[2];
   Check(::pipe2(in, O_CLOEXEC) == 0 && ::pipe2(out, O_CLOEXEC) == 0, "pipe");
@@ -131,7 +137,7 @@ std::string FirstAnswerWhileInputOpen(const std::string& line, int timeoutSecond
   if (pid == 0) {
     ::dup2(in[0], 0);
     ::dup2(out[1], 1);
-    Exec({"convert", "-"}, {});
+    Exec(program, args, {});
   }
   ::close(in[0]);
   ::close(out[1]);

@@ -1,0 +1,71 @@
+// The JSON writer on texts that need escaping, read back with a real JSON parser.
+#include "cli/json.h"
+
+#include <gtest/gtest.h>
+
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "lunar/names.h"
+
+namespace nongli::cli {
+namespace {
+
+// Quote, backslash, newline, tab, another control character, DEL and Chinese text.
+const std::string Awkward = "引号\"反斜杠\\换行\n制表\t响铃\x07删除\x7f末";
+
+MonthView HandBuiltMonth() {
+  MonthView view;
+  view.Year = 2024;
+  view.Month = 2;
+  view.Day = 10;
+  view.Festival = Gb(Awkward);
+  MonthCell& cell = view.Cells[5];
+  cell.Visible = true;
+  cell.Day = 1;
+  cell.DayText = "1";
+  cell.LunarText = Gb(Awkward);
+  cell.DayColor = ColorRed;
+  cell.LunarColor = ColorReport;
+  return view;
+}
+
+TEST(Json, MonthTextsNeedingEscapesReadBackUnchanged) {
+  const nlohmann::json month = nlohmann::json::parse(MonthJson(HandBuiltMonth()));
+  EXPECT_EQ(month["festival"], Awkward);
+  ASSERT_EQ(month["days"].size(), 1u);
+  EXPECT_EQ(month["days"][0]["text"], Awkward);
+  EXPECT_EQ(month["days"][0]["position"], 5);
+  EXPECT_EQ(month["days"][0]["textColor"], ColorReport);
+  EXPECT_EQ(month["days"][0]["textHex"], "#5353ff");
+
+  const nlohmann::json months = nlohmann::json::parse(MonthsJson({HandBuiltMonth(), HandBuiltMonth()}));
+  ASSERT_EQ(months.size(), 2u);
+  EXPECT_EQ(months[1]["days"][0]["text"], Awkward);
+}
+
+TEST(Json, FactsTextsNeedingEscapesReadBackUnchanged) {
+  DayFacts facts;
+  facts.Date = {2024, 2, 10};
+  facts.LunarYear = 2024;
+  facts.LunarMonthName = Gb(Awkward);
+  facts.LunarDayName = Gb("\"");
+  facts.LunarDateText = Gb("\\");
+  facts.ZodiacYearText = Gb("\n");
+  facts.StarSign = Gb(Awkward);
+  facts.Festival = Gb(Awkward);
+  const nlohmann::json json = nlohmann::json::parse(FactsJson(facts));
+  EXPECT_EQ(json["date"], "2024-02-10");
+  EXPECT_EQ(json["lunarMonthName"], Awkward);
+  EXPECT_EQ(json["lunarDay"], "\"");
+  EXPECT_EQ(json["lunarDateText"], "\\");
+  EXPECT_EQ(json["zodiacYearText"], "\n");
+  EXPECT_EQ(json["starSign"], Awkward);
+  EXPECT_EQ(json["festival"], Awkward);
+
+  facts.Festival.reset();
+  EXPECT_TRUE(nlohmann::json::parse(FactsJson(facts))["festival"].is_null());
+}
+
+}  // namespace
+}  // namespace nongli::cli
