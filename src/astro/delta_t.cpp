@@ -1,7 +1,6 @@
-// Delta-T in seconds: within each row, c0 + c1 t + c2 t^2 + c3 t^3 with t running
-// from 0 to 10 across the row. Nothing is clamped: years before -500 extend row 0 and
-// years from 2150 on extend row 19. The rows do not join exactly (row 18 ends near 280.0 s,
-// row 19 starts at 279.4 s).
+// Delta-T in seconds: within each row, c0 + c1 t + c2 t^2 + c3 t^3 with t running from 0 to
+// 10 across the row. The rows do not join exactly (row 18 ends near 280.0 s, row 19 starts at
+// 279.4 s).
 #include "astro/delta_t.h"
 
 namespace nongli {

@@ -6,7 +6,7 @@
 #include <cstddef>
 #include <span>
 
-#include "astro/time.h"
+#include "astro/angle.h"
 #include "astro/trig.h"
 
 namespace nongli {

@@ -4,7 +4,7 @@
 #include <cmath>
 #include <span>
 
-#include "astro/time.h"
+#include "astro/angle.h"
 #include "astro/trig.h"
 
 namespace nongli {

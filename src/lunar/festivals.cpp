@@ -2,11 +2,6 @@
 #include "lunar/festivals.h"
 
 #include <array>
-#include <string_view>
-
-#include "lunar/names.h"
-#include "rtl/format.h"
-#include "rtl/text.h"
 
 namespace nongli {
 namespace {
@@ -67,64 +62,24 @@ constexpr std::array<StarSignEntry, 12> StarSignTable = {{
     {12, 21, "射手座", "摩羯座"},
 }};
 
-template <std::size_t N, typename Entry>
-std::array<std::string, N> GbNames(const std::array<Entry, N>& table, std::string_view Entry::*name) {
-  std::array<std::string, N> gb;
-  for (std::size_t i = 0; i < N; ++i) gb[i] = Gb(table[i].*name);
-  return gb;
-}
-
-const std::array<std::string, FestivalTable.size()>& FestivalNames() {
-  static const auto names = GbNames(FestivalTable, &FestivalEntry::Name);
-  return names;
-}
-
-const std::array<std::string, StarSignTable.size()>& FirstSignNames() {
-  static const auto names = GbNames(StarSignTable, &StarSignEntry::First);
-  return names;
-}
-
-const std::array<std::string, StarSignTable.size()>& SecondSignNames() {
-  static const auto names = GbNames(StarSignTable, &StarSignEntry::Second);
-  return names;
-}
-
 }  // namespace
 
-int32_t YearOfDate(TDateTime date) { return StrToInt(FormatDateTime("yyyy", date)); }
-int32_t MonthOfDate(TDateTime date) { return StrToInt(FormatDateTime("mm", date)); }
-int32_t DayOfDate(TDateTime date) { return StrToInt(FormatDateTime("dd", date)); }
-
-std::string GregorianFestival(int32_t day, TDateTime dateInMonth) {
-  std::string result;
-  const int32_t month = MonthOfDate(dateInMonth);
-  for (std::size_t i = 0; i < FestivalTable.size(); ++i) {
-    const FestivalEntry& entry = FestivalTable[i];
+std::string_view GregorianFestival(GregorianDate date) {
+  const int month = MonthOf(date), day = DayOf(date);
+  std::string_view result;
+  for (const FestivalEntry& entry : FestivalTable) {
     if (entry.Month != month) continue;
-    bool holds;
-    if (entry.Weekday == 0) {
-      holds = day == entry.Day;
-    } else {
-      // The week number is the truncated quotient, taken in floating point like the weekday test.
-      const int week = static_cast<int>((day - 1) / 7.0);
-      holds = DayOfWeek(EncodeDate(YearOfDate(dateInMonth), month, day)) == entry.Weekday && week == entry.Week;
-    }
-    if (holds) result = FestivalNames()[i];
+    // A floating entry holds on its weekday of its week of the month: days 1..7 are week 0.
+    const bool holds = entry.Weekday == 0 ? day == entry.Day
+                                          : DayOfWeek(date) == entry.Weekday && (day - 1) / 7 == entry.Week;
+    if (holds) result = entry.Name;
   }
   return result;
 }
 
-std::string StarSign(TDateTime date) {
-  const int32_t month = MonthOfDate(date);
-  const int32_t day = DayOfDate(date);
-  const std::size_t i = static_cast<std::size_t>(month - 1);
-  return day <= StarSignTable[i].LastDayOfFirst ? FirstSignNames()[i] : SecondSignNames()[i];
-}
-
-std::string StarSignOfDay(int32_t day, TDateTime dateInMonth) {
-  uint16_t year, month, dayOfMonth;
-  DecodeDate(dateInMonth, year, month, dayOfMonth);
-  return StarSign(EncodeDate(year, month, day));
+std::string_view StarSign(int month, int day) {
+  const StarSignEntry& entry = StarSignTable.at(static_cast<std::size_t>(month - 1));
+  return day <= entry.LastDayOfFirst ? entry.First : entry.Second;
 }
 
 }  // namespace nongli

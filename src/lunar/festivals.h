@@ -1,21 +1,18 @@
-// Gregorian festivals and Western star signs of a day.
+// Gregorian festivals and observance days, and the Western star sign, of a day. Texts are
+// UTF-8; pure functions on constant tables.
 #pragma once
 
-#include <cstdint>
-#include <string>
+#include <string_view>
 
-#include "rtl/datetime.h"
+#include "base/gregorian.h"
 
 namespace nongli {
 
-int32_t YearOfDate(TDateTime date);
-int32_t MonthOfDate(TDateTime date);
-int32_t DayOfDate(TDateTime date);
+// The festival of the day, or "" when it has none. A floating observance (Mother's Day,
+// Father's Day, Thanksgiving) wins over a fixed day it falls on.
+std::string_view GregorianFestival(GregorianDate date);
 
-// Festival of day `day` of the month containing dateInMonth, or "" (GB2312).
-std::string GregorianFestival(int32_t day, TDateTime dateInMonth);
-
-std::string StarSign(TDateTime date);
-std::string StarSignOfDay(int32_t day, TDateTime dateInMonth);
+// The star sign of a month (1..12) and day.
+std::string_view StarSign(int month, int day);
 
 }  // namespace nongli

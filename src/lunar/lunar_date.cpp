@@ -1,77 +1,36 @@
-// The lunar date of a civil date, found in the lunar year table of its civil year.
 #include "lunar/lunar_date.h"
 
-#include <cmath>
-
-#include "astro/time.h"
 #include "lunar/names.h"
-#include "rtl/text.h"
 
 namespace nongli {
-
-LunarDate LastLunarDate;
-
 namespace {
 
-constexpr int WinterMonth = 10;  // LunarMonthNames index of "冬"; 11 is "腊"
-
-// Stem and branch remainders on the astronomical year (1 BC is 0), floored, so that the
-// sixty-year cycle runs on without a gap across the change of era.
-int CycleIndex(int32_t lunarYear, int period) {
+// The floored remainder of (year - 3) on the astronomical year (1 BC is 0), so that the sixty-
+// year cycle runs on without a gap across the change of era.
+std::size_t CycleIndex(int32_t lunarYear, int period) {
   const int64_t year = lunarYear < 0 ? int64_t{lunarYear} + 1 : int64_t{lunarYear};
   const int64_t r = (year - 3) % period;
-  return static_cast<int>(r < 0 ? r + period : r);
-}
-
-// The lookup proper, for the civil date of jd already known.
-LunarDate LunarDateInCivil(const LunarYearTableRecord& table, long double jd, const LocalDateTime& civil) {
-  // The last month whose first day (the Julian Day number of its noon) is not after the date.
-  // The search floors in floating point; only the start found is turned into an integer.
-  int i = 23;
-  long double start = std::floor(table.NewMoonDay[i] + 2451545.0L);
-  while (i > 1 && jd < start) {
-    --i;
-    start = std::floor(table.NewMoonDay[i] + 2451545.0L);
-  }
-
-  LunarDate date;
-  date.MonthIndex = i;
-  date.DayIndex = Floor(jd) - Floor(start);
-  // The eleventh and twelfth months, leap or not, that reach into January and February belong
-  // to the lunar year begun in the civil year before.
-  date.LunarYear = civil.Year;
-  if (table.MonthNumber[i + 1] >= WinterMonth && civil.Month < 3) date.LunarYear = civil.Year - 1;
-  if (date.LunarYear == 0) date.LunarYear = -1;
-  return date;
+  return static_cast<std::size_t>(r < 0 ? r + period : r);
 }
 
 }  // namespace
 
-LunarDate LunarDateIn(const LunarYearTableRecord& table, long double jd) {
-  return LunarDateInCivil(table, jd, JulianDayToLocalDate(jd));
-}
-
-LunarDate LunarDateOf(long double jd) {
-  const LocalDateTime civil = JulianDayToLocalDate(jd);
-  if (civil.Year != LunarYearTable.CachedYear) BuildLunarYear(jd);
-  LastLunarDate = LunarDateInCivil(LunarYearTable, jd, civil);
-  return LastLunarDate;
-}
-
 std::string CyclicYearText(int32_t lunarYear) {
-  return StemNames()[CycleIndex(lunarYear, 10)] + BranchNames()[CycleIndex(lunarYear, 12)];
+  return std::string(StemNames[CycleIndex(lunarYear, 10)]) + std::string(BranchNames[CycleIndex(lunarYear, 12)]);
 }
 
 std::string ZodiacYearText(int32_t lunarYear) {
-  return CyclicYearText(lunarYear) + AnimalNames()[CycleIndex(lunarYear, 12)];
+  return CyclicYearText(lunarYear) + std::string(AnimalNames[CycleIndex(lunarYear, 12)]);
 }
 
-std::string LunarDateText(const LunarDate& date, const LunarYearTableRecord& table) {
-  static const std::string yearMark = Gb("年");
-  return CyclicYearText(date.LunarYear) + yearMark + table.MonthName[date.MonthIndex] +
-         LunarDayNames()[date.DayIndex];
+std::string LunarMonthName(int month, bool leap) {
+  return (leap ? "闰" : "") + std::string(LunarMonthNames.at(static_cast<std::size_t>(month - 1))) + "月";
 }
 
-std::string LunarDateText(const LunarDate& date) { return LunarDateText(date, LunarYearTable); }
+std::string_view LunarDayName(int day) { return LunarDayNames.at(static_cast<std::size_t>(day - 1)); }
+
+std::string LunarDateText(const LunarDate& date) {
+  return CyclicYearText(date.Year) + "年" + LunarMonthName(date.Month, date.Leap) + std::string(LunarDayName(date.Day));
+}
 
 }  // namespace nongli

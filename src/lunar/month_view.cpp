@@ -1,217 +1,170 @@
-// The month model: what each grid position of a month shows, built in the fixed order in
-// which the sources overwrite a lunar cell. Both front ends draw from it.
+// The month model, built in the fixed order in which the sources overwrite a lunar cell.
 #include "lunar/month_view.h"
 
+#include <algorithm>
 #include <exception>
-#include <stdexcept>
 #include <vector>
 
-#include "astro/time.h"
 #include "lunar/festivals.h"
-#include "lunar/lunar_date.h"
 #include "lunar/names.h"
-#include "lunar/report.h"
-#include "lunar/year_table.h"
-#include "rtl/format.h"
-#include "rtl/text.h"
+#include "lunar/solar_terms.h"
 
 namespace nongli {
 namespace {
 
-struct LunarFestivalRow {
-  const char* Month;
-  const char* Day;
-  const char* Name;
+struct LunarFestival {
+  int Month, Day;
+  std::string_view Name;
 };
 
-// Tested in this order; a later hit overwrites an earlier one.
-constexpr LunarFestivalRow LunarFestivalRows[] = {
-    {"五月", "初五", "端午节"},
-    {"七月", "初七", "七夕节"},
-    {"八月", "十五", "中秋节"},
-    {"九月", "初九", "重阳节"},
-    {"正月", "十五", "元宵节"},
-    {"腊月", "初八", "腊八节"},
-    {"腊月", "廿三", "北小年"},
-    {"腊月", "廿四", "南小年"},
+// Tested in this order; a later hit overwrites an earlier one. Leap months hold none.
+constexpr LunarFestival LunarFestivals[] = {
+    {5, 5, "端午节"}, {7, 7, "七夕节"}, {8, 15, "中秋节"}, {9, 9, "重阳节"},
+    {1, 15, "元宵节"}, {12, 8, "腊八节"}, {12, 23, "北小年"}, {12, 24, "南小年"},
 };
 
-struct FixedTexts {
-  std::string SelectedDatePrefix = Gb("选定日期为：");
-  std::string FirstDay = Gb("初一");
-  std::string FirstMonth = Gb("正月");
-  std::string Leap = Gb("闰");
-  std::string Eve = Gb("除夕");
-  std::string NewYear = Gb("春节");
-  struct Festival {
-    std::string Month, Day, Name;
-  };
-  std::vector<Festival> LunarFestivals;
+// A date the solar-term table shows, in the order of the table, and what it marks on that
+// day: a term's name, a month start's text (腊月大), or nothing.
+struct TableEntry {
+  CalendarFields Shown;
+  std::optional<std::string> Marker;
+};
 
-  FixedTexts() {
-    for (const LunarFestivalRow& row : LunarFestivalRows) {
-      LunarFestivals.push_back({Gb(row.Month), Gb(row.Day), Gb(row.Name)});
-    }
+void AddEntry(std::vector<TableEntry>& entries, TermColumn column, TtMoment moment, std::optional<std::string> marker) {
+  entries.push_back({ShownFields(column, moment), std::move(marker)});
+}
+
+std::string TermName(const SolarTerm& term) { return std::string(SolarTermNames[static_cast<std::size_t>(term.Index)]); }
+
+// Row by row: minor term, major term, month start. The minor term of the first row (大雪 of
+// the year before) marks nothing.
+std::vector<TableEntry> TableEntries(const SolarTermYear& table) {
+  std::vector<TableEntry> entries;
+  for (std::size_t r = 0; r < table.Rows.size(); ++r) {
+    const SolarTermRow& row = table.Rows[r];
+    AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, r == 0 ? std::nullopt : std::optional(TermName(row.Minor)));
+    AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major));
+    AddEntry(entries, TermColumn::MonthStart, row.Month.Moment, MonthStartText(row.Month));
   }
-};
-
-const FixedTexts& Texts() {
-  static const FixedTexts texts;
-  return texts;
+  return entries;
 }
 
-bool StartsWith(const std::string& text, const std::string& prefix) {
-  return text.compare(0, prefix.size(), prefix) == 0;
+// The first row of the next year's table, which alone lists 大雪 and 冬至 of December in a year
+// of 12 lunar months: its terms mark December days, its month start does not.
+std::vector<TableEntry> DecemberEntries(const SolarTermYear& next) {
+  std::vector<TableEntry> entries;
+  if (next.Rows.empty()) return entries;
+  const SolarTermRow& row = next.Rows.front();
+  AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, TermName(row.Minor));
+  AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major));
+  AddEntry(entries, TermColumn::MonthStart, row.Month.Moment, std::nullopt);
+  return entries;
 }
 
-std::string TwoDigits(int value) {
-  return (value < 10 ? "0" : "") + IntToStr(value);
-}
-
-// A first lunar day shows its month's stem and 月; a leap month shows the stem without 闰.
-std::string MonthLabel(const std::string& monthName) {
-  const std::string& leap = Texts().Leap;
-  return StartsWith(monthName, leap) ? monthName.substr(leap.size()) : monthName;
-}
-
-// The name written in front of the first occurrence of the day's date in the report: a
-// 4-byte solar-term name when a blank or line feed precedes it, else a 6-byte month text.
-// Empty when the date does not occur or the name would start before the text.
-std::string ReportMarker(const std::string& report, int year, int month, int day) {
-  const std::string key = IntToStr(year) + "-" + TwoDigits(month) + "-" + TwoDigits(day);
-  const std::size_t p = report.find(key);  // 0-based: the 1-based position is p + 1
-  if (p == std::string::npos) return {};
-  if (p >= 7 && (report[p - 7] == ' ' || report[p - 7] == '\n')) return report.substr(p - 6, 4);
-  if (p >= 8) return report.substr(p - 8, 6);
-  return {};
-}
-
-// A report lists the December solar terms of its own year only when that year has 13 lunar
-// months; otherwise 大雪 and 冬至 open the next year's report and only there can a December day
-// find them. Its first line, with a line feed in front so that its first term name reads like
-// any other, serves as a second place to look for solar terms.
-std::string NextYearsFirstTerms(int year) {
-  std::string next;
-  BuildSolarTermReport(year + 1, next);
-  return "\n" + next.substr(0, next.find('\n') + 1);
-}
-
-bool IsPlainLunarDay(const std::string& text) {
-  for (const std::string& name : LunarDayNames()) {
-    if (text == name) return true;
+// What the first entry shown on the day marks; only the first entry of a day counts.
+std::optional<std::string> MarkerOn(const std::vector<TableEntry>& entries, int year, int month, int day) {
+  for (const TableEntry& entry : entries) {
+    if (entry.Shown.Year == year && entry.Shown.Month == month && entry.Shown.Day == day) return entry.Marker;
   }
-  return false;
+  return std::nullopt;
 }
 
 void ResetCells(MonthView& view) {
   for (int k = 1; k <= GridPositions; ++k) {
-    MonthCell& cell = view.Cells[k];
+    MonthCell& cell = view.Cells[static_cast<std::size_t>(k)];
     cell = MonthCell{};
-    const bool weekend = k % 7 == 0 || k % 7 == 1;  // Saturday and Sunday columns
+    const bool weekend = k % 7 == 0 || k % 7 == 1;  // the Saturday and Sunday columns
     cell.DayColor = weekend ? ColorRed : ColorBlack;
     cell.LunarColor = weekend ? ColorRed : ColorLunarText;
   }
 }
 
-// One day of the month into position k; x is the shown date.
-void DrawDay(MonthView& view, TDateTime x, const std::string& report, const std::string& decemberTerms, int d,
-             int k) {
-  const FixedTexts& texts = Texts();
-  const int Y = view.Year, M = view.Month;
-  MonthCell& cell = view.Cells[k];
-
-  const TDateTime cellDate = EncodeDate(Y, M, d);
-  cell.DayText = IntToStr(d);
+// Day d of the shown month into position k.
+void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<TableEntry>& table,
+             const std::vector<TableEntry>& december, int d, int k) {
+  const int year = view.Year, month = view.Month;
+  MonthCell& cell = view.Cells[static_cast<std::size_t>(k)];
+  cell.DayText = std::to_string(d);
   cell.Day = d;
 
-  const LunarDate L = LunarDateOf(CalendarToJulianDay(Y, M, d));
-  if (L.MonthIndex < 0 || L.MonthIndex > 23) throw std::out_of_range("lunar month index out of the table");
-  const std::string& monthName = LunarYearTable.MonthName[L.MonthIndex];
-  const std::string& dayName = LunarDayNames().at(L.DayIndex);
-  cell.LunarText = dayName;
+  const LunarDate lunar = calendar.DateOf(CivilDate{year, month, d});
+  cell.LunarText = std::string(LunarDayName(lunar.Day));
 
-  if (cell.LunarText == texts.FirstDay) {
-    cell.LunarText = MonthLabel(monthName);
+  if (lunar.Day == 1) {
+    // A leap month's first day shows the stem of its name without 闰.
+    cell.LunarText = LunarMonthName(lunar.Month, false);
     cell.LunarColor = ColorRed;
   }
 
-  const std::string festival = GregorianFestival(d, x);
-  if (festival.size() > 3) {
-    cell.LunarText = festival;
+  const std::string_view festival = GregorianFestival(MakeDate(year, month, d));
+  if (!festival.empty()) {
+    cell.LunarText = std::string(festival);
     cell.LunarColor = ColorFestival;
   }
 
-  std::string marker = ReportMarker(report, Y, M, d);
-  if (marker.empty() && !decemberTerms.empty()) {
-    const std::string term = ReportMarker(decemberTerms, Y, M, d);
-    if (term.size() == 4) marker = term;  // solar terms only: month starts keep their label
-  }
-  if (!marker.empty()) {
-    cell.LunarText = marker;
+  std::optional<std::string> marker = MarkerOn(table, year, month, d);
+  if (!marker) marker = MarkerOn(december, year, month, d);
+  if (marker) {
+    cell.LunarText = *marker;
     cell.LunarColor = ColorReport;
   }
 
-  if (StartsWith(cell.LunarText, texts.FirstMonth)) {
+  if (cell.LunarText.starts_with("正月")) {
     // On the 1st the eve's position holds no day of this month and stays hidden.
     if (k > 1) {
-      view.Cells[k - 1].LunarText = texts.Eve;
-      view.Cells[k - 1].LunarColor = ColorFuchsia;
+      view.Cells[static_cast<std::size_t>(k - 1)].LunarText = "除夕";
+      view.Cells[static_cast<std::size_t>(k - 1)].LunarColor = ColorFuchsia;
     }
-    cell.LunarText = texts.NewYear;
+    cell.LunarText = "春节";
     cell.LunarColor = ColorFuchsia;
   }
 
-  for (const FixedTexts::Festival& row : texts.LunarFestivals) {
-    if (monthName == row.Month && dayName == row.Day) {
-      cell.LunarText = row.Name;
+  for (const LunarFestival& row : LunarFestivals) {
+    if (!lunar.Leap && lunar.Month == row.Month && lunar.Day == row.Day) {
+      cell.LunarText = std::string(row.Name);
       cell.LunarColor = ColorFuchsia;
     }
   }
 
   if (d == view.Day) {
     view.SelectedPosition = k;
-    view.StarSignText = StarSignOfDay(view.Day, cellDate);
+    view.StarSign = std::string(StarSign(month, d));
   }
   cell.Visible = true;
 }
 
 }  // namespace
 
-MonthView BuildMonthView(TDateTime date) {
+bool IsPlainLunarDay(std::string_view text) {
+  return std::find(LunarDayNames.begin(), LunarDayNames.end(), text) != LunarDayNames.end();
+}
+
+MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar) {
   MonthView view;
-  view.YearText = IntToStr(YearOf(date));
-  view.MonthText = IntToStr(MonthOf(date));
-
-  uint16_t Y = 0, M = 0, D = 0;
-  DecodeDate(date, Y, M, D);
-  view.Year = Y;
-  view.Month = M;
-  view.Day = D;
-
-  const LunarDate L = LunarDateOf(CalendarToJulianDay(Y, M, D));
-  view.SelectedDateText = Texts().SelectedDatePrefix + DateToStr(date);
-  view.LunarDateText = LunarDateText(L);
-  view.ZodiacText = ZodiacYearText(L.LunarYear);
+  view.Year = YearOf(date);
+  view.Month = MonthOf(date);
+  view.Day = DayOf(date);
+  view.Lunar = calendar.DateOf(CivilDate{view.Year, view.Month, view.Day});
 
   ResetCells(view);
-
-  const TDateTime first = EncodeDate(Y, M, 1);
+  const GregorianDate first = MakeDate(view.Year, view.Month, 1);
   view.FirstPosition = DayOfWeek(first);
-  view.DaysInMonth = DaysInMonthOf(first);
+  view.DaysInMonth = DaysInMonth(view.Year, view.Month);
 
-  std::string report;
-  BuildSolarTermReport(Y, report);
-  const std::string decemberTerms = M == 12 ? NextYearsFirstTerms(Y) : std::string();
+  const std::vector<TableEntry> table = TableEntries(ComputeSolarTermYear(view.Year));
+  const std::vector<TableEntry> december =
+      view.Month == 12 ? DecemberEntries(ComputeSolarTermYear(view.Year + 1)) : std::vector<TableEntry>();
 
-  // The window draws whatever it can: an error while drawing a day ends the month there
-  // without a message, and the festival line keeps what it had.
+  // Whatever can be drawn is drawn: an error while drawing a day ends the month there.
   try {
-    for (int d = 1; d <= view.DaysInMonth; ++d) DrawDay(view, date, report, decemberTerms, d, view.FirstPosition + d - 1);
+    for (int d = 1; d <= view.DaysInMonth; ++d) {
+      DrawDay(view, calendar, table, december, d, view.FirstPosition + d - 1);
+    }
   } catch (const std::exception&) {
     return view;
   }
 
-  const std::string& selected = view.Cells[view.FirstPosition + view.Day - 1].LunarText;
+  const std::string& selected = view.CellOfDay(view.Day).LunarText;
   view.Festival = IsPlainLunarDay(selected) ? std::string() : selected;
   view.Complete = true;
   return view;

@@ -1,54 +1,64 @@
-// What the month grid shows for a date: both cells of each of the 37 positions, the
-// header and watermark numbers, the info panel and the festival line. The window and
-// the terminal program both draw from this one model.
+// What the month grid shows for a date: both cells of each of the 37 positions (seven columns,
+// Sunday first, six rows), the selected day, its star sign and the festival line. The window and
+// the terminal program both draw from this one model. Texts are UTF-8.
 #pragma once
 
 #include <array>
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 
-#include "rtl/datetime.h"
+#include "base/gregorian.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/lunar_date.h"
 
 namespace nongli {
 
 // Colour numbers: blue * 65536 + green * 256 + red.
 inline constexpr uint32_t ColorBlack = 0;
 inline constexpr uint32_t ColorRed = 255;
-inline constexpr uint32_t ColorLunarText = 16384;  // dark green of plain lunar days
-inline constexpr uint32_t ColorFestival = 33023;   // Gregorian festival, orange
-inline constexpr uint32_t ColorReport = 16733011;  // solar term or lunar month start
-inline constexpr uint32_t ColorFuchsia = 16711935; // 除夕, 春节 and the lunar festivals
+inline constexpr uint32_t ColorLunarText = 16384;    // dark green of plain lunar days
+inline constexpr uint32_t ColorFestival = 33023;     // a Gregorian festival, orange
+inline constexpr uint32_t ColorReport = 16733011;    // a solar term or the start of a lunar month
+inline constexpr uint32_t ColorFuchsia = 16711935;   // 除夕, 春节 and the lunar festivals
 
 inline constexpr int GridPositions = 37;
 
 struct MonthCell {
   bool Visible = false;
-  int32_t Day = 0;          // the Tag of both cells; 0 when the position holds no day
-  std::string DayText;      // day number in decimal
-  std::string LunarText;    // GB2312
+  int Day = 0;            // day of the month; 0 where the position holds no day
+  std::string DayText;    // the day number in decimal
+  std::string LunarText;  // the lunar day, or what replaces it
   uint32_t DayColor = ColorBlack;
   uint32_t LunarColor = ColorLunarText;
 };
 
 struct MonthView {
-  int32_t Year = 0, Month = 0, Day = 0;   // the date shown and selected
-  std::string YearText;                   // Label20 and Label15
-  std::string MonthText;                  // Label17 and Label16
-  std::string SelectedDateText;           // lbl1: 选定日期为： + short date
-  std::string LunarDateText;              // lbl2
-  std::string ZodiacText;                 // Label40
-  std::optional<std::string> StarSignText;  // Label39, set when the selected day was drawn
+  int Year = 0, Month = 0, Day = 0;  // the date shown; Day is the selected day
+  LunarDate Lunar;                   // of the selected day
   std::array<MonthCell, GridPositions + 1> Cells;  // positions 1..37; entry 0 unused
-  int32_t FirstPosition = 0;              // position of day 1
-  int32_t DaysInMonth = 0;
-  int32_t SelectedPosition = 0;           // 0 when the selected day was not drawn
-  bool Complete = false;                  // false when an error cut the day loop short
-  std::optional<std::string> Festival;    // Label37; unset when the day loop was cut short
+  int FirstPosition = 0;             // the position of day 1: its weekday, 1 = Sunday
+  int DaysInMonth = 0;
+  int SelectedPosition = 0;          // 0 when the selected day was not drawn
+  std::optional<std::string> StarSign;  // of the selected day, once it was drawn
+  bool Complete = false;             // false when an error cut the drawing of the days short
+  // The selected day's cell text when that is a festival, a solar term or a month start; ""
+  // on a plain lunar day; unset when the drawing was cut short.
+  std::optional<std::string> Festival;
+
+  const MonthCell& CellOfDay(int day) const { return Cells[static_cast<std::size_t>(FirstPosition + day - 1)]; }
 };
 
-// Errors before the day loop propagate; an error inside it leaves the remaining days
-// hidden, Complete false and Festival unset.
-MonthView BuildMonthView(TDateTime date);
+// The month of a date of the years 1..9999, that date selected. Each lunar cell shows the
+// lunar day, overwritten in this order by what applies: the month's name on its first day (in
+// red), a Gregorian festival, a solar term or month start of the solar-term table, 春节 (with
+// 除夕 on the day before, when that day is in the month), a lunar festival. Errors before the
+// days are drawn propagate; an error while drawing them leaves the remaining days hidden,
+// Complete false and Festival unset.
+MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar);
+
+// Whether a cell text is a plain lunar day name (初一 .. 三十).
+bool IsPlainLunarDay(std::string_view text);
 
 }  // namespace nongli

@@ -11,25 +11,16 @@
 // month there lacks a major term.
 #include "lunar/year_table.h"
 
-#include <array>
 #include <stdexcept>
 
 #include "astro/solver.h"
-#include "astro/time.h"
-#include "lunar/names.h"
-#include "rtl/text.h"
 
 namespace nongli {
 
-LunarYearTableRecord LunarYearTable;
-
 namespace {
 
-uint64_t BuildCount = 0;
-
-constexpr long double ZoneHours = 8;
 constexpr long double TropicalYear = 365.242199174L;
-constexpr int WinterMonth = 10;  // LunarMonthNames index of "冬"
+constexpr int WinterMonth = 11;  // 冬月
 
 // The solar terms and new moons around one civil year, computed on demand and kept by the
 // table's own indices: major term i has longitude 90 + 30 i degrees (term 6 is the winter
@@ -39,7 +30,7 @@ class YearEvents {
  public:
   YearEvents(long double b1, long double b2) : B1(b1), B2(b2) {}
 
-  double TermTime(int i) {
+  TtMoment TermTime(int i) {
     Slot& slot = TermSlot(i);
     if (!slot.Known) {
       // Each solar term is searched from about 30 days after the last one's expected start;
@@ -47,38 +38,39 @@ class YearEvents {
       const int steps = i < 6 ? i + 6 : i - 6;
       const long double base = i < 6 ? B1 : B2;
       const double start = static_cast<double>(steps * 30.4L + base);
-      slot.Set(SolveAngleTime(SunKind, start, steps * 30 - 90));
+      slot.Set(Solved(SolveAngleTime(Body::Sun, TtMoment{start}, steps * 30 - 90)));
     }
     return slot.Time;
   }
 
-  double TermDay(int i) {
+  LocalDay TermDay(int i) {
     TermTime(i);
     return TermSlot(i).Day;
   }
 
-  double MoonTime(int m) {
+  TtMoment MoonTime(int m) {
     Slot& slot = MoonSlot(m);
     if (!slot.Known) {
       if (m == 0) {
         // From the UTC+8 midnight that ends the day of the summer solstice.
-        const long double t0 = TermTime(0);
-        const long double f = ToLocalDay(0, t0, ZoneHours);
-        slot.Set(SolveAngleTime(MoonKind, static_cast<double>((t0 + 1) - f), 0));
+        const TtMoment t0 = TermTime(0);
+        const long double f = LocalDayFraction(t0);
+        const double start = static_cast<double>((static_cast<long double>(t0.Days) + 1) - f);
+        slot.Set(Solved(SolveAngleTime(Body::Moon, TtMoment{start}, 0)));
       } else if (m > 0) {
-        const long double previous = MoonTime(m - 1);
-        slot.Set(SolveAngleTime(MoonKind, static_cast<double>(previous + 25), 0));
+        const long double previous = MoonTime(m - 1).Days;
+        slot.Set(Solved(SolveAngleTime(Body::Moon, TtMoment{static_cast<double>(previous + 25)}, 0)));
       } else {
         // Lunations last 29.3 to 29.9 days: 33 days before a new moon lies a few days
         // before the previous one and after the one before that.
-        const long double next = MoonTime(m + 1);
-        slot.Set(SolveAngleTime(MoonKind, static_cast<double>(next - 33), 0));
+        const long double next = MoonTime(m + 1).Days;
+        slot.Set(Solved(SolveAngleTime(Body::Moon, TtMoment{static_cast<double>(next - 33)}, 0)));
       }
     }
     return slot.Time;
   }
 
-  double MoonDay(int m) {
+  LocalDay MoonDay(int m) {
     MoonTime(m);
     return MoonSlot(m).Day;
   }
@@ -87,17 +79,17 @@ class YearEvents {
   // next month's. A month lasts at least 29 days, so a term within 29 days of its first day
   // settles it without the next new moon.
   bool HoldsMajorTerm(int m) {
-    const double first = MoonDay(m);
+    const LocalDay first = MoonDay(m);
     int i = m + 1;  // month m usually holds term m + 1
     while (TermDay(i - 1) >= first) --i;
     while (TermDay(i) < first) ++i;
-    const double day = TermDay(i);
-    return day < first + 29 || day < MoonDay(m + 1);
+    const LocalDay day = TermDay(i);
+    return day - first < 29 || day < MoonDay(m + 1);
   }
 
   // The month whose days include the date of major term i.
   int MonthHolding(int i) {
-    const double day = TermDay(i);
+    const LocalDay day = TermDay(i);
     int m = i - 1;
     while (MoonDay(m) > day) --m;
     while (MoonDay(m + 1) <= day) ++m;
@@ -117,14 +109,19 @@ class YearEvents {
  private:
   struct Slot {
     bool Known = false;
-    double Time = 0;
-    double Day = 0;
-    void Set(double t) {
+    TtMoment Time;
+    LocalDay Day;
+    void Set(TtMoment t) {
       Known = true;
       Time = t;
-      Day = static_cast<double>(ToLocalDay(1, t, ZoneHours));
+      Day = LocalDayOf(t);
     }
   };
+
+  // A search that has not converged after its nine rounds still ends near the event, within
+  // a fraction of a day of it for the solar terms and new moons searched here: its estimate
+  // is taken as the event.
+  static TtMoment Solved(const SolveResult& result) { return result.Moment; }
 
   // Room for one winter solstice and its months on either side of the table.
   static constexpr int TermFirst = -8, TermLast = 32;
@@ -146,21 +143,22 @@ class YearEvents {
 
 }  // namespace
 
-LunarYearTableRecord ComputeLunarYear(int32_t civilYear) {
-  LunarYearTableRecord table;
-  table.CachedYear = civilYear;
-  table.LeapIndex = -1;
+LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
+  LunarYearTable table;
+  table.CivilYear = civilYear;
 
   const long double year = civilYear < 0 ? civilYear + 1 : civilYear;  // astronomical numbering
   const double b1 = static_cast<double>((year - 2001) * TropicalYear - 50);
   const double b2 = static_cast<double>((year - 2000) * TropicalYear - 50);
   YearEvents events(b1, b2);
 
-  for (int i = 0; i < 24; ++i) table.MajorTermTime[i] = events.TermTime(i);
-  for (int k = 0; k < 24; ++k) table.NewMoonTime[k] = events.MoonTime(k);
   for (int i = 0; i < 24; ++i) {
-    table.MajorTermDay[i] = events.TermDay(i);
-    table.NewMoonDay[i] = events.MoonDay(i);
+    table.MajorTerms[i] = events.TermTime(i);
+    table.MajorTermDays[i] = events.TermDay(i);
+  }
+  for (int k = 0; k < 24; ++k) {
+    table.NewMoons[k] = events.MoonTime(k);
+    table.Months[k].FirstDay = events.MoonDay(k);
   }
 
   // Winter-solstice months of Y - 1 and Y, and the leap months of the spans around them. Two
@@ -191,32 +189,42 @@ LunarYearTableRecord ComputeLunarYear(int32_t civilYear) {
   // of the month before it.
   std::array<int, 24> number{};
   number[winter1] = WinterMonth;
-  for (int m = winter1 + 1; m < 24; ++m) number[m] = isLeap(m) ? number[m - 1] : (number[m - 1] + 1) % 12;
-  for (int m = winter1 - 1; m >= 0; --m) number[m] = isLeap(m + 1) ? number[m + 1] : (number[m + 1] + 11) % 12;
-
-  static const std::string leapMark = Gb("闰");
-  static const std::string monthMark = Gb("月");
-  const auto& stems = LunarMonthNames();
+  for (int m = winter1 + 1; m < 24; ++m) number[m] = isLeap(m) ? number[m - 1] : number[m - 1] % 12 + 1;
+  for (int m = winter1 - 1; m >= 0; --m) number[m] = isLeap(m + 1) ? number[m + 1] : (number[m + 1] + 10) % 12 + 1;
   for (int k = 0; k < 24; ++k) {
-    table.MonthNumber[k + 1] = number[k];
-    table.MonthName[k] = (isLeap(k) ? leapMark : std::string()) + stems[number[k]] + monthMark;
+    table.Months[k].Number = number[k];
+    table.Months[k].Leap = isLeap(k);
   }
-  if (leapBetween != YearEvents::None)
+  if (leapBetween != YearEvents::None) {
     table.LeapIndex = leapBetween;
-  else if (leapAfter != YearEvents::None)
+  } else if (leapAfter != YearEvents::None) {
     table.LeapIndex = leapAfter;
-  else if (leapBefore != YearEvents::None)
+  } else if (leapBefore != YearEvents::None) {
     table.LeapIndex = leapBefore;
+  }
   return table;
 }
 
-void BuildLunarYear(long double jd) {
-  const int32_t year = JulianDayToLocalDate(jd).Year;
-  if (year == LunarYearTable.CachedYear) return;
-  LunarYearTable = ComputeLunarYear(year);
-  ++BuildCount;
-}
+LunarDate LunarDateIn(const LunarYearTable& table, const CivilDate& date) {
+  // The last month whose first day is not after the date. Every date of the civil year lies
+  // on or after the first day of month 1 and before that of month 23.
+  const int32_t day = JulianDayNumber(date);
+  int i = 23;
+  while (i > 1 && day < JulianDayNumber(table.Months[i].FirstDay)) --i;
+  if (i > 22 || date.Year != table.CivilYear) throw std::out_of_range("date outside its lunar year table");
+  const LunarMonthEntry& month = table.Months[i];
 
-uint64_t LunarYearBuildCount() { return BuildCount; }
+  LunarDate lunar;
+  lunar.Month = month.Number;
+  lunar.Leap = month.Leap;
+  lunar.Day = day - JulianDayNumber(month.FirstDay) + 1;
+  lunar.MonthDays = table.Months[i + 1].FirstDay - month.FirstDay;
+  // The eleventh and twelfth months, leap or not, that reach into January and February belong
+  // to the lunar year begun in the civil year before.
+  lunar.Year = date.Year;
+  if (month.Number >= WinterMonth && date.Month < 3) lunar.Year = date.Year - 1;
+  if (lunar.Year == 0) lunar.Year = -1;
+  return lunar;
+}
 
 }  // namespace nongli

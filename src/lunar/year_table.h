@@ -1,32 +1,42 @@
-// The 24 lunar months around one UTC+8 civil year, with their numbers, leap month and names.
+// The lunar months around one civil year: 24 major solar terms from the summer solstice of the
+// year before, the 24 new moons after it, the months they begin with their numbers and the
+// leap month. A table is a plain value, safe to read from any number of threads.
 #pragma once
 
+#include <array>
 #include <cstdint>
-#include <string>
+
+#include "astro/julian_day.h"
+#include "astro/local_day.h"
+#include "astro/moment.h"
+#include "lunar/lunar_date.h"
 
 namespace nongli {
 
-struct LunarYearTableRecord {
-  int32_t CachedYear = 0;  // historical numbering; 0 before the first build
-  long double MajorTermTime[24] = {};  // J2000 days TT
-  long double NewMoonTime[24] = {};
-  double MajorTermDay[24] = {};  // LocalDayNumber
-  double NewMoonDay[24] = {};
-  int32_t MonthNumber[25] = {};  // entry k + 1 belongs to month k; LunarMonthNames index after naming
-  int32_t LeapIndex = -1;
-  std::string MonthName[24];  // GB2312, e.g. 六月, 闰四月
+struct LunarMonthEntry {
+  LocalDay FirstDay;  // the civil date of its new moon
+  int Number = 0;     // 1 (正月) .. 12 (腊月)
+  bool Leap = false;
 };
 
-// The process-wide cache read by the lookup and the window.
-extern LunarYearTableRecord LunarYearTable;
+struct LunarYearTable {
+  int32_t CivilYear = 0;  // historical numbering
+  // Major term i: the Sun's apparent longitude reaches 90 + 30 i degrees; term 6 is the winter
+  // solstice of the year before, term 18 that of the year.
+  std::array<TtMoment, 24> MajorTerms{};
+  std::array<LocalDay, 24> MajorTermDays{};
+  // Month k begins on the civil date of new moon k and ends the day before new moon k + 1.
+  std::array<TtMoment, 24> NewMoons{};
+  std::array<LunarMonthEntry, 24> Months{};
+  int LeapIndex = -1;  // the month named leap, or -1
+};
 
-// Makes sure LunarYearTable holds the civil year of the UTC+8 date of jd.
-void BuildLunarYear(long double jd);
+// The table of a civil year: 48 searches for solar terms and new moons, more only when a month
+// outside the span between the two winter solstices lacks a major term. Any thread.
+LunarYearTable ComputeLunarYearTable(int32_t civilYear);
 
-// The table of one civil year, without touching the cache; safe on several threads at once.
-LunarYearTableRecord ComputeLunarYear(int32_t civilYear);
-
-// How many times BuildLunarYear has rebuilt the cache (for tests of the cache).
-uint64_t LunarYearBuildCount();
+// The lunar date of a civil date of the table's civil year. Raises std::out_of_range for a
+// date the table does not cover.
+LunarDate LunarDateIn(const LunarYearTable& table, const CivilDate& date);
 
 }  // namespace nongli

@@ -1,0 +1,14 @@
+// Angles in radians, reduced to one turn.
+#pragma once
+
+namespace nongli {
+
+inline constexpr long double Pi = 3.1415926535897932385L;
+inline constexpr long double TwoPi = 6.283185307179586477L;
+
+// Reduces an angle above 2pi with a remainder and raises a negative one by whole turns, one
+// at a time: the repeated additions, not a remainder, define the result. An angle in
+// [0, 2pi] is returned as it is, 2pi included; any other ends in [0, 2pi).
+long double NormalizeAngle(long double angle);
+
+}  // namespace nongli

@@ -1,0 +1,40 @@
+// What the info panel tells about one day: its date, lunar date, star sign, cyclic year with
+// zodiac animal, and festival or solar term. Made here once for the window's panel and for
+// `nongli info` alike. Texts are UTF-8.
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "astro/julian_day.h"
+#include "base/date_format.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/lunar_date.h"
+#include "lunar/month_view.h"
+
+namespace nongli {
+
+struct DayFacts {
+  CivilDate Date;
+  std::string SelectedDateText;  // 选定日期为： and the date
+  LunarDate Lunar;
+  std::string LunarDateText;     // 甲辰年正月初一
+  std::string ZodiacText;        // 甲辰龙
+  std::string StarSign;          // 水瓶座
+  // The day's cell text when that is a festival, a solar term or a month start, "" on a
+  // plain lunar day; unset where the grid does not show the day.
+  std::optional<std::string> Festival;
+};
+
+// A day of the shown month (1..view.DaysInMonth), with the date in the format's short pattern
+// and the festival line read from its cell.
+DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar, const DateFormat& format);
+
+// Any valid civil date: a day the month grid shows (Gregorian, years 1..9999) through its
+// month view, any other with its date in ISO form (-0100-03-05) and no festival line.
+DayFacts FactsOfDate(const CivilDate& date, LunarCalendar& calendar, const DateFormat& format);
+
+// Whether the month grid, which counts Gregorian days of the years 1..9999, shows the date.
+bool GridShows(const CivilDate& date);
+
+}  // namespace nongli
