@@ -9,8 +9,9 @@
 #include <cstdio>
 #include <string>
 
+#include "base/gregorian.h"
+#include "lunar/lunar_calendar.h"
 #include "lunar/month_view.h"
-#include "rtl/datetime.h"
 
 namespace nongli {
 namespace {
@@ -18,17 +19,19 @@ namespace {
 void BM_MonthViewOfNewYear(benchmark::State& state) {
   int year = 1901;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(BuildMonthView(EncodeDate(year, 2, 10)));
-    year = year == 2100 ? 1901 : year + 1;  // each call a year other than the cached one
+    LunarCalendar calendar;  // no year table kept yet
+    benchmark::DoNotOptimize(BuildMonthView(MakeDate(year, 2, 10), calendar));
+    year = year == 2100 ? 1901 : year + 1;
   }
 }
 BENCHMARK(BM_MonthViewOfNewYear)->Unit(benchmark::kMillisecond);
 
 void BM_MonthViewOfCachedYear(benchmark::State& state) {
-  BuildMonthView(EncodeDate(2024, 2, 10));
+  LunarCalendar calendar;
+  BuildMonthView(MakeDate(2024, 2, 10), calendar);
   int month = 1;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(BuildMonthView(EncodeDate(2024, month, 10)));
+    benchmark::DoNotOptimize(BuildMonthView(MakeDate(2024, month, 10), calendar));
     month = month % 12 + 1;
   }
 }
@@ -39,12 +42,14 @@ std::string WriteAllDays() {
   std::string path = "/tmp/nongli-bench-days-XXXXXX";
   const int fd = ::mkstemp(path.data());
   std::string text;
-  for (TDateTime d = EncodeDate(1901, 1, 1); d <= EncodeDate(2100, 12, 31); d += 1) {
-    uint16_t y, m, day;
-    DecodeDate(d, y, m, day);
-    char line[32];
-    std::snprintf(line, sizeof line, "%d-%02d-%02d\n", y, m, day);
-    text += line;
+  for (int y = 1901; y <= 2100; ++y) {
+    for (int m = 1; m <= 12; ++m) {
+      for (int day = 1; day <= DaysInMonth(y, m); ++day) {
+        char line[32];
+        std::snprintf(line, sizeof line, "%d-%02d-%02d\n", y, m, day);
+        text += line;
+      }
+    }
   }
   if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) path.clear();
   ::close(fd);

@@ -1,4 +1,4 @@
-// Angles in radians, reduced to one turn.
+// Angles in radians, reduced to one turn. Pure; safe on any thread.
 #pragma once
 
 namespace nongli {

@@ -1,5 +1,5 @@
 // The date and time fields of a moment and their text in the solar-term table, e.g.
-// 2024-02-04 16:26:53.
+// 2024-02-04 16:26:53. Pure functions; safe on any thread.
 #pragma once
 
 #include <string>

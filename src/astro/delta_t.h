@@ -1,5 +1,6 @@
 // Delta-T (TT minus UT) from a piecewise-cubic table of 20 rows, -4000 to 6000. Nothing is
-// clamped: years before -500 extend row 0 and years from 2150 on extend row 19.
+// clamped: years before -500 extend row 0 and years from 2150 on extend row 19. Pure functions
+// on a constant table; safe on any thread.
 #pragma once
 
 namespace nongli {

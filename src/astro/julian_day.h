@@ -1,6 +1,7 @@
 // Civil dates and Julian Days. A civil date has a historical year (no year 0: -1 is 1 BC) and
 // is read in the Julian calendar before 1582-10-15 and in the Gregorian from then on, the
-// calendar of the dates users give and the lunar calendar answers for. Pure functions.
+// calendar of the dates users give and the lunar calendar answers for. Pure functions; safe on
+// any thread.
 #pragma once
 
 #include <cstdint>

@@ -1,5 +1,6 @@
 // The UTC+8 civil day on which a Terrestrial Time moment falls: the day of a solar term or of
 // the new moon that begins a lunar month.
+// Pure functions; safe on any thread.
 #pragma once
 
 #include <compare>

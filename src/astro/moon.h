@@ -1,6 +1,7 @@
 // The Moon's geocentric ecliptic longitude: mean longitude plus 66 periodic terms of
 // ELP-2000/82, then precession from J2000.0 to the mean equinox of date. Neither nutation
 // nor aberration is applied. Times are J2000 days of TT.
+// Pure functions on constant tables; safe on any thread.
 #pragma once
 
 namespace nongli {

@@ -1,5 +1,6 @@
 // The moments of solar terms and new moons: a secant search on the angle still to go until
-// the Sun's apparent longitude, or the Moon-Sun elongation, reaches a target. Pure functions.
+// the Sun's apparent longitude, or the Moon-Sun elongation, reaches a target. Pure functions;
+// safe on any thread.
 #pragma once
 
 #include "astro/moment.h"

@@ -1,6 +1,7 @@
 // The Sun's side of the event search: the Earth's heliocentric position from truncated
 // VSOP87D series (mean ecliptic and equinox of date), annual aberration, and the nutation
 // in longitude from the ten largest IAU 1980 terms. Times are J2000 days of TT.
+// Pure functions on constant tables; safe on any thread.
 #pragma once
 
 namespace nongli {

@@ -1,4 +1,4 @@
-// The system clock read as the user's local date and time.
+// The system clock read as the user's local date and time. Safe on any thread.
 #pragma once
 
 #include <chrono>

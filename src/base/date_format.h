@@ -1,5 +1,5 @@
 // Dates as text in the style of a locale: a date separator, a short date pattern and the long
-// month names, all UTF-8. A DateFormat is a plain value: the window fills one
+// month names, all UTF-8. Pure functions; a DateFormat may be shared between threads. A DateFormat is a plain value: the window fills one
 // from the user's locale, the terminal program uses ISO 8601.
 #pragma once
 

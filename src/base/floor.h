@@ -1,4 +1,4 @@
-// The one float-to-integer step of the engine.
+// The one float-to-integer step of the engine. Pure; safe on any thread.
 #pragma once
 
 #include <cstdint>

@@ -3,22 +3,24 @@
 
 #include <string>
 
+#include "base/date_format.h"
+#include "base/encoding.h"
 #include "cli/commands.h"
 #include "cli/convert_command.h"
 #include "cli/dates.h"
-#include "cli/day_facts.h"
 #include "cli/errors.h"
-#include "cli/today.h"
 #include "cli/json.h"
-#include "lunar/names.h"
-#include "lunar/report.h"
-#include "rtl/datetime.h"
+#include "cli/panel_text.h"
+#include "cli/today.h"
+#include "lunar/day_facts.h"
+#include "lunar/solar_terms.h"
 
 namespace nongli::cli {
 
 int RunInfo(const Options& options, Output& out) {
   if (options.Arguments.size() != 1) throw UsageError("info takes one date", true);
-  const DayFacts facts = FactsOf(ParseDateOrThrow(options.Arguments[0]));
+  LunarCalendar calendar;
+  const DayFacts facts = FactsOfDate(ParseDateOrThrow(options.Arguments[0]), calendar, IsoDateFormat());
   if (options.Json) {
     out.Raw(FactsJson(facts) + "\n");
   } else {
@@ -30,18 +32,18 @@ int RunInfo(const Options& options, Output& out) {
 int RunTerms(const Options& options, Output& out) {
   if (options.Arguments.size() > 1) throw UsageError("terms takes at most one year", true);
   const int32_t year = options.Arguments.empty() ? YearOf(TodayDate()) : ParseGridYear(options.Arguments[0]);
-  std::string report;
-  BuildSolarTermReport(year, report);
+  const std::string table = SolarTermTableText(ComputeSolarTermYear(year));
   if (options.Raw) {
-    out.Raw(report);
+    // The table's own bytes: GB2312 with CR LF, whatever the locale.
+    out.Raw(Utf8ToGb2312(table));
     return 0;
   }
-  out.Line(std::to_string(year) + Gb("年24节气时辰表："));
-  out.Line(Gb("节气  节气的阳历时间      节气  节气的阳历时间      月份      开始日期及时辰"));
-  for (size_t start = 0; start < report.size();) {
-    const size_t end = report.find("\r\n", start);
-    out.Line(std::string_view(report).substr(start, end - start));
-    start = end == std::string::npos ? report.size() : end + 2;
+  out.Line(SolarTermTableTitle(year));
+  out.Line(SolarTermTableHeading);
+  for (size_t start = 0; start < table.size();) {
+    const size_t end = table.find("\r\n", start);
+    out.Line(std::string_view(table).substr(start, end - start));
+    start = end == std::string::npos ? table.size() : end + 2;
   }
   return 0;
 }

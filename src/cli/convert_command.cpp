@@ -3,13 +3,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstring>
 #include <stdexcept>
 #include <string_view>
 
-#include "cli/converter.h"
+#include <thread>
+
 #include "cli/dates.h"
+#include "lunar/lunar_calendar.h"
 
 namespace nongli::cli {
 namespace {
@@ -45,12 +48,13 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
+unsigned Threads() { return std::max(1u, std::thread::hardware_concurrency()); }
+
 struct ParsedLine {
   long Number = 0;
   std::string_view Text;  // the date as given, blanks around it cut
   std::string Error;      // empty for a good date
-  long double JulianDay = 0;
-  int32_t CivilYear = 0;
+  CivilDate Date;
 };
 
 class StreamConverter {
@@ -69,15 +73,11 @@ class StreamConverter {
       line.Number = ++lineNumber_;
       line.Text = Trimmed(raw);
       if (line.Text.empty()) continue;
-      CivilDate date;
-      if (ParseDate(line.Text, date, line.Error)) {
-        line.JulianDay = JulianDayOf(date);
-        line.CivilYear = LunarConverter::CivilYearOf(date);
-        years.push_back(line.CivilYear);
-      }
+      if (ParseDate(line.Text, line.Date, line.Error)) years.push_back(line.Date.Year);
       lines.push_back(std::move(line));
     }
-    converter_.Prepare(std::move(years));
+    // The year tables of a chunk are computed together, on all cores.
+    calendar_.Prepare(std::move(years), Threads());
     for (const ParsedLine& line : lines) {
       if (!line.Error.empty()) {
         Bad(line.Number, "'" + std::string(line.Text) + "': " + line.Error);
@@ -85,7 +85,7 @@ class StreamConverter {
       }
       out_.Raw(line.Text);
       out_.Raw("\t");
-      out_.Text(converter_.Text(line.JulianDay, line.CivilYear));
+      out_.Text(LunarDateText(calendar_.DateOf(line.Date)));
       out_.Raw("\n");
     }
   }
@@ -102,7 +102,7 @@ class StreamConverter {
   }
 
   Output& out_;
-  LunarConverter converter_;
+  LunarCalendar calendar_;
   long lineNumber_ = 0;
   bool anyBad_ = false;
 };
@@ -114,11 +114,11 @@ int ConvertArguments(const std::vector<std::string>& dates, Output& out) {
   std::vector<int32_t> years;
   for (const std::string& text : dates) {
     parsed.push_back(ParseDateOrThrow(text));
-    years.push_back(LunarConverter::CivilYearOf(parsed.back()));
+    years.push_back(parsed.back().Year);
   }
-  LunarConverter converter;
-  converter.Prepare(years);
-  for (size_t i = 0; i < parsed.size(); ++i) out.Line(converter.Text(JulianDayOf(parsed[i]), years[i]));
+  LunarCalendar calendar;
+  calendar.Prepare(years, Threads());
+  for (const CivilDate& date : parsed) out.Line(LunarDateText(calendar.DateOf(date)));
   return 0;
 }
 

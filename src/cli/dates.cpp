@@ -1,8 +1,5 @@
 #include "cli/dates.h"
 
-#include <cstdio>
-
-#include "astro/time.h"
 #include "cli/errors.h"
 
 namespace nongli::cli {
@@ -28,17 +25,6 @@ std::string_view Trimmed(std::string_view text) {
   return text;
 }
 
-// Before 1582-10-15 the engine counts in the Julian calendar, whose leap years include
-// every fourth astronomical year (1 BC, 5 BC, ...).
-int DaysInCivilMonth(int32_t year, int32_t month) {
-  static constexpr int Lengths[12] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  if (month != 2) return Lengths[month - 1];
-  const bool julian = year < 1582;
-  const int32_t astronomical = year < 0 ? year + 1 : year;
-  const bool leap = julian ? astronomical % 4 == 0 : IsLeapYear(year);
-  return leap ? 29 : 28;
-}
-
 std::string YearMonthText(int32_t year, int32_t month) {
   return std::string(MonthNames[month - 1]) + " " + (year < 0 ? std::to_string(-year) + " BC" : std::to_string(year));
 }
@@ -62,8 +48,9 @@ bool ParseDate(std::string_view text, CivilDate& date, std::string& error) {
     return false;
   }
   if (beforeChrist) year = -year;
-  if (year < FirstYear || year > LastYear) {
-    error = "year out of range; years run from " + std::to_string(FirstYear) + " to " + std::to_string(LastYear);
+  if (year < FirstCivilYear || year > LastCivilYear) {
+    error = "year out of range; years run from " + std::to_string(FirstCivilYear) + " to " +
+            std::to_string(LastCivilYear);
     return false;
   }
   if (month < 1 || month > 12) {
@@ -76,7 +63,7 @@ bool ParseDate(std::string_view text, CivilDate& date, std::string& error) {
             std::to_string(length) + " days";
     return false;
   }
-  if (year == 1582 && month == 10 && day > 4 && day < 15) {
+  if (!IsValidCivilDate({year, month, day})) {
     error = "1582-10-05 to 1582-10-14 do not exist; the Gregorian calendar follows 1582-10-04 with 1582-10-15";
     return false;
   }
@@ -94,7 +81,7 @@ CivilDate ParseDateOrThrow(std::string_view text) {
 int32_t ParseGridYear(std::string_view text) {
   size_t at = 0;
   int32_t year = 0;
-  if (!ReadNumber(text, at, year) || at != text.size() || year < 1 || year > LastYear) {
+  if (!ReadNumber(text, at, year) || at != text.size() || year < 1 || year > 9999) {
     throw UsageError("'" + std::string(text) + "': not a year of the month view, which shows the years 1 to 9999");
   }
   return year;
@@ -107,21 +94,6 @@ int32_t ParseMonthNumber(std::string_view text) {
     throw UsageError("'" + std::string(text) + "': not a month; months run from 1 to 12");
   }
   return month;
-}
-
-bool FitsGrid(const CivilDate& date) {
-  return date.Year >= 1 && date.Year <= LastYear && date.Day <= DaysInMonth(date.Year, date.Month);
-}
-
-TDateTime GridDate(const CivilDate& date) { return EncodeDate(date.Year, date.Month, date.Day); }
-
-long double JulianDayOf(const CivilDate& date) { return CalendarToJulianDay(date.Year, date.Month, date.Day); }
-
-std::string DateText(const CivilDate& date) {
-  char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%s%04d-%02d-%02d", date.Year < 0 ? "-" : "",
-                date.Year < 0 ? -date.Year : date.Year, date.Month, date.Day);
-  return buffer;
 }
 
 }  // namespace nongli::cli

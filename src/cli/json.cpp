@@ -2,15 +2,13 @@
 
 #include <cstdio>
 
-#include "rtl/encoding.h"
-
 namespace nongli::cli {
 namespace {
 
-// A JSON string of a GB2312 text.
-std::string Quoted(const std::string& gb) {
+// A JSON string of a UTF-8 text.
+std::string Quoted(std::string_view text) {
   std::string out = "\"";
-  for (const char c : GbToUtf8(gb)) {
+  for (const char c : text) {
     const auto byte = static_cast<unsigned char>(c);
     if (c == '"' || c == '\\') {
       out += '\\';
@@ -34,15 +32,17 @@ std::string Hex(uint32_t color) {
 
 std::string Field(const char* name, const std::string& json) { return std::string("\"") + name + "\": " + json; }
 
+std::string OptionalText(const std::optional<std::string>& text) { return text ? Quoted(*text) : "null"; }
+
 }  // namespace
 
 std::string MonthJson(const MonthView& view) {
   std::string out = "{" + Field("year", std::to_string(view.Year)) + ", " + Field("month", std::to_string(view.Month)) +
                     ", " + Field("selectedDay", std::to_string(view.Day)) + ", " +
-                    Field("festival", view.Festival ? Quoted(*view.Festival) : "null") + ", \"days\": [";
+                    Field("festival", OptionalText(view.Festival)) + ", \"days\": [";
   bool first = true;
   for (int k = 1; k <= GridPositions; ++k) {
-    const MonthCell& cell = view.Cells[k];
+    const MonthCell& cell = view.Cells[static_cast<std::size_t>(k)];
     if (!cell.Visible) continue;
     out += first ? "\n  " : ",\n  ";
     first = false;
@@ -61,13 +61,12 @@ std::string MonthsJson(const std::vector<MonthView>& views) {
 }
 
 std::string FactsJson(const DayFacts& facts) {
-  return "{" + Field("date", Quoted(DateText(facts.Date))) + ", " +
-         Field("lunarYear", std::to_string(facts.LunarYear)) + ", " +
-         Field("lunarMonthName", Quoted(facts.LunarMonthName)) + ", " +
-         Field("lunarDay", Quoted(facts.LunarDayName)) + ", " + Field("lunarDateText", Quoted(facts.LunarDateText)) +
-         ", " + Field("zodiacYearText", Quoted(facts.ZodiacYearText)) + ", " +
-         Field("starSign", Quoted(facts.StarSign)) + ", " +
-         Field("festival", facts.Festival ? Quoted(*facts.Festival) : "null") + "}";
+  return "{" + Field("date", Quoted(IsoDateText(facts.Date))) + ", " +
+         Field("lunarYear", std::to_string(facts.Lunar.Year)) + ", " +
+         Field("lunarMonthName", Quoted(LunarMonthName(facts.Lunar.Month, facts.Lunar.Leap))) + ", " +
+         Field("lunarDay", Quoted(LunarDayName(facts.Lunar.Day))) + ", " +
+         Field("lunarDateText", Quoted(facts.LunarDateText)) + ", " + Field("zodiacYearText", Quoted(facts.ZodiacText)) +
+         ", " + Field("starSign", Quoted(facts.StarSign)) + ", " + Field("festival", OptionalText(facts.Festival)) + "}";
 }
 
 }  // namespace nongli::cli

@@ -10,7 +10,6 @@
 #include "cli/options.h"
 #include "cli/output.h"
 #include "cli/terminal.h"
-#include "rtl/format.h"
 
 namespace nongli::cli {
 namespace {
@@ -44,14 +43,11 @@ int main(int argc, char** argv) {
   std::signal(SIGPIPE, SIG_IGN);
   // Only the charset matters here; numbers and dates keep the C locale.
   std::setlocale(LC_CTYPE, "");
-  // The selected date prints as 2024-02-10 whatever the locale.
-  nongli::FormatSettings.DateSeparator = '-';
-  nongli::FormatSettings.ShortDateFormat = "yyyy/mm/dd";
-
   try {
     const Options options = ParseOptions(argc, argv);
     // JSON is UTF-8 by definition; --raw writes the engine's bytes untouched.
-    const Encoding encoding = options.Json ? Encoding::Utf8 : options.TextEncoding.value_or(LocaleEncoding());
+    const nongli::TextEncoding encoding =
+        options.Json ? nongli::TextEncoding::Utf8 : options.Encoding.value_or(LocaleEncoding());
     Output out(STDOUT_FILENO, encoding);
     const int status = Run(options, out);
     out.Flush();

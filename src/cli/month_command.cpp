@@ -2,17 +2,17 @@
 #include <string>
 #include <vector>
 
+#include "base/date_format.h"
 #include "cli/commands.h"
 #include "cli/dates.h"
-#include "cli/day_facts.h"
 #include "cli/errors.h"
-#include "cli/today.h"
 #include "cli/json.h"
 #include "cli/month_text.h"
-#include "lunar/lunar_date.h"
+#include "cli/panel_text.h"
+#include "cli/today.h"
+#include "lunar/day_facts.h"
+#include "lunar/lunar_calendar.h"
 #include "lunar/month_view.h"
-#include "lunar/names.h"
-#include "rtl/datetime.h"
 
 namespace nongli::cli {
 namespace {
@@ -20,29 +20,27 @@ namespace {
 constexpr int BlockGap = 3;
 
 struct ShownMonth {
-  TDateTime Date;  // the selected day of the month
-  bool Highlight;  // whether that day is worth marking: today, or the day asked for
+  GregorianDate Date;  // the selected day of the month
+  bool Highlight;      // whether that day is worth marking: today, or the day asked for
 };
 
 // Today when it lies in the month, else the 1st, unmarked.
 ShownMonth ShownMonthOf(int32_t year, int32_t month) {
-  const TDateTime today = TodayDate();
+  const GregorianDate today = TodayDate();
   if (YearOf(today) == year && MonthOf(today) == month) return {today, true};
-  return {EncodeDate(year, month, 1), false};
+  return {MakeDate(year, month, 1), false};
 }
 
 // The cyclic years of the month's first and last day, e.g. 癸卯兔 甲辰龙.
-std::string CyclicYearsOf(const MonthView& view) {
-  const auto zodiac = [&](int day) {
-    return ZodiacYearText(LunarDateOf(JulianDayOf({view.Year, view.Month, day})).LunarYear);
-  };
+std::string CyclicYearsOf(const MonthView& view, LunarCalendar& calendar) {
+  const auto zodiac = [&](int day) { return ZodiacYearText(calendar.DateOf({view.Year, view.Month, day}).Year); };
   const std::string first = zodiac(1), last = zodiac(view.DaysInMonth);
   return first == last ? first : first + " " + last;
 }
 
-std::string MonthTitle(const MonthView& view, bool withYear) {
-  return (withYear ? view.YearText + Gb("年") : std::string()) + view.MonthText + Gb("月") + "  " +
-         CyclicYearsOf(view);
+std::string MonthTitle(const MonthView& view, LunarCalendar& calendar, bool withYear) {
+  return (withYear ? std::to_string(view.Year) + "年" : std::string()) + std::to_string(view.Month) + "月  " +
+         CyclicYearsOf(view, calendar);
 }
 
 // The window leaves a month half drawn when a day fails; here the user hears of it.
@@ -50,7 +48,7 @@ int ReportIncomplete(const MonthView& view) {
   if (view.Complete) return 0;
   int drawn = 0;
   for (const MonthCell& cell : view.Cells) drawn += cell.Visible ? 1 : 0;
-  ReportError(view.YearText + "-" + view.MonthText + ": the days from " + std::to_string(drawn + 1) +
+  ReportError(std::to_string(view.Year) + "-" + std::to_string(view.Month) + ": the days from " + std::to_string(drawn + 1) +
               " on could not be computed");
   return 1;
 }
@@ -61,35 +59,39 @@ void WriteLines(const std::vector<std::string>& lines, Output& out) {
 
 int ShowMonth(const ShownMonth& shown, const Options& options, const Screen& screen, Output& out,
               const CivilDate* panelDate) {
-  const MonthView view = BuildMonthView(shown.Date);
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(shown.Date, calendar);
   if (options.Json) {
     out.Raw(MonthJson(view) + "\n");
     return ReportIncomplete(view);
   }
-  const TextBlock block = RenderMonth(view, MonthTitle(view, true), {screen.Color, shown.Highlight});
+  const TextBlock block = RenderMonth(view, MonthTitle(view, calendar, true), {screen.Color, shown.Highlight});
   WriteLines(block.Lines, out);
   if (panelDate != nullptr) {
+    DayFacts facts = FactsOfShownDay(view, panelDate->Day, calendar, IsoDateFormat());
+    facts.Festival = view.Festival;
     out.Raw("\n");
-    WriteLines(PanelLines(FactsOf(*panelDate, view)), out);
+    WriteLines(PanelLines(facts), out);
   }
   return ReportIncomplete(view);
 }
 
 int ShowYear(int32_t year, const Options& options, const Screen& screen, Output& out) {
+  LunarCalendar calendar;
   std::vector<MonthView> views;
-  for (int month = 1; month <= 12; ++month) views.push_back(BuildMonthView(ShownMonthOf(year, month).Date));
+  for (int month = 1; month <= 12; ++month) views.push_back(BuildMonthView(ShownMonthOf(year, month).Date, calendar));
   int status = 0;
   if (options.Json) {
     out.Raw(MonthsJson(views) + "\n");
   } else {
     const int across = screen.Columns >= 3 * MonthBlockWidth + 2 * BlockGap ? 3 : 1;
     const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
-    out.Line(Centered(std::to_string(year) + Gb("年"), width));
+    out.Line(Centered(std::to_string(year) + "年", width));
     for (int first = 0; first < 12; first += across) {
       std::vector<TextBlock> row;
       for (int month = first; month < first + across; ++month) {
         const bool today = ShownMonthOf(year, month + 1).Highlight;
-        row.push_back(RenderMonth(views[month], MonthTitle(views[month], false), {screen.Color, today}));
+        row.push_back(RenderMonth(views[month], MonthTitle(views[month], calendar, false), {screen.Color, today}));
       }
       out.Raw("\n");
       WriteLines(JoinBlocks(row, BlockGap), out);
@@ -106,14 +108,14 @@ int RunMonthView(const Options& options, const Screen& screen, Output& out) {
   if (options.Date) {
     const CivilDate date = ParseDateOrThrow(*options.Date);
     if (date.Year < 1) throw UsageError("'" + *options.Date + "': the month view shows the years 1 to 9999");
-    if (!FitsGrid(date)) {
+    if (!GridShows(date)) {
       throw UsageError("'" + *options.Date +
                        "': the month view counts days by the Gregorian calendar, which has no such day");
     }
-    return ShowMonth({GridDate(date), true}, options, screen, out, &date);
+    return ShowMonth({MakeDate(date.Year, date.Month, date.Day), true}, options, screen, out, &date);
   }
   if (args.empty()) {
-    const TDateTime today = TodayDate();
+    const GregorianDate today = TodayDate();
     return ShowMonth(ShownMonthOf(YearOf(today), MonthOf(today)), options, screen, out, nullptr);
   }
   if (args.size() == 2) {

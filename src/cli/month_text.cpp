@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <string_view>
 
-#include "lunar/names.h"
 
 namespace nongli::cli {
 namespace {
@@ -28,12 +27,12 @@ class StyledLine {
  public:
   explicit StyledLine(bool color) : color_(color) {}
 
-  void Add(std::string_view gb, const char* escape = nullptr) {
-    const bool styled = color_ && escape != nullptr && !gb.empty();
+  void Add(std::string_view text, const char* escape = nullptr) {
+    const bool styled = color_ && escape != nullptr && !text.empty();
     if (styled) text_ += std::string("\x1b[") + escape + "m";
-    text_.append(gb);
+    text_.append(text);
     if (styled) text_ += "\x1b[0m";
-    width_ += static_cast<int>(gb.size());
+    width_ += DisplayWidth(text);
   }
   void Blank(int columns) {
     if (columns > 0) Add(std::string(static_cast<size_t>(columns), ' '));
@@ -55,13 +54,26 @@ std::string RightTrimmed(std::string line) {
 
 }  // namespace
 
+int DisplayWidth(std::string_view utf8) {
+  int columns = 0;
+  for (const char c : utf8) {
+    const auto byte = static_cast<unsigned char>(c);
+    if (byte < 0x80) {
+      ++columns;
+    } else if (byte >= 0xC0) {
+      columns += 2;  // the lead byte of a character beyond ASCII; continuation bytes add nothing
+    }
+  }
+  return columns;
+}
+
 std::string Centered(const std::string& text, int width) {
-  const int left = std::max(0, (width - static_cast<int>(text.size())) / 2);
+  const int left = std::max(0, (width - DisplayWidth(text)) / 2);
   return std::string(static_cast<size_t>(left), ' ') + text;
 }
 
 TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style) {
-  static const std::string weekdays[7] = {Gb("日"), Gb("一"), Gb("二"), Gb("三"), Gb("四"), Gb("五"), Gb("六")};
+  static constexpr std::string_view weekdays[7] = {"日", "一", "二", "三", "四", "五", "六"};
   TextBlock block;
   block.Width = MonthBlockWidth;
   block.Lines.push_back(Centered(title, MonthBlockWidth));
@@ -82,9 +94,9 @@ TextBlock RenderMonth(const MonthView& view, const std::string& title, const Mon
       if (!cell.Visible) continue;
       const int left = column * (CellWidth + 1);
       const bool selected = style.HighlightSelected && row * 7 + column + 1 == view.SelectedPosition;
-      numbers.PadTo(left + NumberWidth - static_cast<int>(cell.DayText.size()));
+      numbers.PadTo(left + NumberWidth - DisplayWidth(cell.DayText));
       numbers.Add(cell.DayText, selected ? (cell.DayColor == ColorRed ? "7;31" : "7") : EscapeFor(cell.DayColor));
-      texts.PadTo(left + std::max(0, (CellWidth - static_cast<int>(cell.LunarText.size())) / 2));
+      texts.PadTo(left + std::max(0, (CellWidth - DisplayWidth(cell.LunarText)) / 2));
       texts.Add(cell.LunarText, EscapeFor(cell.LunarColor));
     }
     block.Lines.push_back(numbers.Take());
@@ -105,12 +117,16 @@ std::vector<std::string> JoinBlocks(const std::vector<TextBlock>& blocks, int ga
       if (b + 1 == blocks.size()) break;
       // Escapes take no columns: pad by the visible width only.
       int visible = 0;
-      for (size_t at = 0; at < part.size(); ++at) {
+      for (size_t at = 0; at < part.size();) {
         if (part[at] == '\x1b') {
           at = part.find('m', at);
           if (at == std::string::npos) break;
+          ++at;
         } else {
-          ++visible;
+          const size_t escape = part.find('\x1b', at);
+          const size_t end = escape == std::string::npos ? part.size() : escape;
+          visible += DisplayWidth(std::string_view(part).substr(at, end - at));
+          at = end;
         }
       }
       line.append(static_cast<size_t>(std::max(0, blocks[b].Width - visible) + gap), ' ');

@@ -1,9 +1,10 @@
 // A month model laid out for a terminal: a title, the weekday row and two lines per week,
-// day numbers above their lunar texts. Texts are GB2312, whose bytes per character equal
-// the columns a terminal gives it, so widths are counted in bytes.
+// day numbers above their lunar texts. Texts are UTF-8; a Chinese character takes two
+// columns of a terminal, like the two bytes it has in GB2312.
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "lunar/month_view.h"
@@ -11,7 +12,7 @@
 namespace nongli::cli {
 
 struct TextBlock {
-  std::vector<std::string> Lines;  // GB2312, with colour escapes when asked for
+  std::vector<std::string> Lines;  // UTF-8, with colour escapes when asked for
   int Width = 0;                   // columns of the widest line
 };
 
@@ -22,13 +23,17 @@ struct MonthStyle {
 
 inline constexpr int MonthBlockWidth = 7 * 6 + 6;
 
-// title: GB2312, centred above the grid.
+// The columns a text takes on a terminal: one for each ASCII character, two for each other
+// (the calendar's other characters are all Chinese).
+int DisplayWidth(std::string_view utf8);
+
+// title: centred above the grid.
 TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style);
 
 // Blocks side by side, gap columns apart, each padded to the tallest; trailing blanks cut.
 std::vector<std::string> JoinBlocks(const std::vector<TextBlock>& blocks, int gap);
 
-// Centres a GB2312 text in the given width (left-heavy when uneven).
+// Centres a text in the given width (left-heavy when uneven).
 std::string Centered(const std::string& text, int width);
 
 }  // namespace nongli::cli

@@ -82,8 +82,8 @@ class Reader {
       options_.Color = hasValue ? ColorModeNamed(value) : ColorMode::Always;
     } else if (name == "--encoding") {
       const std::string encoding = Value(name, value, hasValue);
-      options_.TextEncoding = EncodingNamed(encoding);
-      if (!options_.TextEncoding) throw UsageError("unknown encoding '" + encoding + "'; use gb2312 or utf-8", true);
+      options_.Encoding = EncodingNamed(encoding);
+      if (!options_.Encoding) throw UsageError("unknown encoding '" + encoding + "'; use gb2312 or utf-8", true);
     } else if (name == "--date") {
       options_.Date = Value(name, value, hasValue);
     } else {

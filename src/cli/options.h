@@ -20,7 +20,7 @@ struct Options {
   bool Json = false;
   bool Raw = false;
   ColorMode Color = ColorMode::Auto;
-  std::optional<Encoding> TextEncoding;  // --encoding; the locale decides when unset
+  std::optional<TextEncoding> Encoding;  // --encoding; the locale decides when unset
 };
 
 // Raises UsageError for unknown options, missing values and options the command does not take.

@@ -6,7 +6,6 @@
 #include <cstring>
 
 #include "cli/errors.h"
-#include "rtl/encoding.h"
 
 namespace nongli::cli {
 namespace {
@@ -17,16 +16,20 @@ constexpr size_t MemoEntries = 1 << 16;
 
 }  // namespace
 
-void Output::Text(std::string_view gb) {
-  if (encoding_ == Encoding::Gb2312) {
-    buffer_.append(gb);
-  } else if (gb.size() > MemoTextBytes) {
-    buffer_ += GbToUtf8(gb);
+Output::Output(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {
+  if (encoding_ == TextEncoding::Gb2312) converter_ = std::make_unique<TextConverter>(TextEncoding::Utf8, encoding_);
+}
+
+void Output::Text(std::string_view utf8) {
+  if (!converter_) {
+    buffer_.append(utf8);
+  } else if (utf8.size() > MemoTextBytes) {
+    buffer_ += converter_->Convert(utf8);
   } else {
-    auto found = converted_.find(std::string(gb));
+    auto found = converted_.find(std::string(utf8));
     if (found == converted_.end()) {
       if (converted_.size() >= MemoEntries) converted_.clear();
-      found = converted_.emplace(std::string(gb), GbToUtf8(gb)).first;
+      found = converted_.emplace(std::string(utf8), converter_->Convert(utf8)).first;
     }
     buffer_ += found->second;
   }

@@ -1,29 +1,30 @@
-// Buffered standard output that speaks the user's encoding. Texts come in as GB2312 bytes,
-// the engine's own; they go out as UTF-8 or unchanged. Every write is checked.
+// Buffered standard output that speaks the user's encoding. Texts come in as UTF-8 and go out
+// as UTF-8 or GB2312; raw bytes go out as they are. Every write is checked.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 #include <unordered_map>
 
-namespace nongli::cli {
+#include "base/encoding.h"
 
-enum class Encoding { Utf8, Gb2312 };
+namespace nongli::cli {
 
 class Output {
  public:
-  Output(int fd, Encoding encoding) : fd_(fd), encoding_(encoding) {}
+  Output(int fd, TextEncoding encoding);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
-  Encoding TextEncoding() const { return encoding_; }
+  TextEncoding Encoding() const { return encoding_; }
 
-  // GB2312 text (ASCII passes unchanged); short texts are converted once and remembered.
-  void Text(std::string_view gb);
+  // UTF-8 text, written in the output's encoding; short texts are converted once and kept.
+  void Text(std::string_view utf8);
   // Bytes written as they are.
   void Raw(std::string_view bytes);
-  void Line(std::string_view gb) {
-    Text(gb);
+  void Line(std::string_view utf8) {
+    Text(utf8);
     Raw("\n");
   }
 
@@ -36,7 +37,8 @@ class Output {
   }
 
   int fd_;
-  Encoding encoding_;
+  TextEncoding encoding_;
+  std::unique_ptr<TextConverter> converter_;  // only for GB2312
   std::string buffer_;
   std::unordered_map<std::string, std::string> converted_;
 };

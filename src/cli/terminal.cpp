@@ -39,15 +39,15 @@ int TerminalColumns() {
   return 80;
 }
 
-Encoding LocaleEncoding() {
+TextEncoding LocaleEncoding() {
   const std::string charset = Lower(nl_langinfo(CODESET));
-  return charset == "gb2312" || charset == "gbk" || charset == "gb18030" ? Encoding::Gb2312 : Encoding::Utf8;
+  return charset == "gb2312" || charset == "gbk" || charset == "gb18030" ? TextEncoding::Gb2312 : TextEncoding::Utf8;
 }
 
-std::optional<Encoding> EncodingNamed(const std::string& name) {
+std::optional<TextEncoding> EncodingNamed(const std::string& name) {
   const std::string lower = Lower(name);
-  if (lower == "gb2312" || lower == "gbk" || lower == "gb18030") return Encoding::Gb2312;
-  if (lower == "utf-8" || lower == "utf8") return Encoding::Utf8;
+  if (lower == "gb2312" || lower == "gbk" || lower == "gb18030") return TextEncoding::Gb2312;
+  if (lower == "utf-8" || lower == "utf8") return TextEncoding::Utf8;
   return std::nullopt;
 }
 

@@ -17,9 +17,9 @@ bool UseColor(ColorMode mode);
 int TerminalColumns();
 
 // GB2312 when the locale's charset is GB2312, GBK or GB18030, else UTF-8. Call after setlocale.
-Encoding LocaleEncoding();
+TextEncoding LocaleEncoding();
 
 // "gb2312", "gbk", "gb18030", "utf-8", "utf8" in any case; nullopt for anything else.
-std::optional<Encoding> EncodingNamed(const std::string& name);
+std::optional<TextEncoding> EncodingNamed(const std::string& name);
 
 }  // namespace nongli::cli

@@ -3,21 +3,23 @@
 #include <cstdlib>
 #include <string>
 
+#include "base/clock.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "lunar/day_facts.h"
 
 namespace nongli::cli {
 
-TDateTime TodayDate() {
+GregorianDate TodayDate() {
   const char* pretended = std::getenv("NONGLI_TODAY");
-  if (pretended == nullptr || *pretended == '\0') return Date();
+  if (pretended == nullptr || *pretended == '\0') return LocalToday();
   CivilDate date;
   std::string error;
   if (!ParseDate(pretended, date, error)) throw UsageError(std::string("NONGLI_TODAY='") + pretended + "': " + error);
-  if (!FitsGrid(date)) {
+  if (!GridShows(date)) {
     throw UsageError(std::string("NONGLI_TODAY='") + pretended + "': not a day of the month grid (years 1 to 9999)");
   }
-  return GridDate(date);
+  return MakeDate(date.Year, date.Month, date.Day);
 }
 
 }  // namespace nongli::cli

@@ -1,13 +1,13 @@
 // The date the program takes as today.
 #pragma once
 
-#include "rtl/datetime.h"
+#include "base/gregorian.h"
 
 namespace nongli::cli {
 
 // The local date of the system clock, or the date in NONGLI_TODAY (YYYY-MM-DD, a day of the
 // month grid) when that is set, so that views marking today can be reproduced. Raises
 // UsageError when NONGLI_TODAY holds no such date.
-TDateTime TodayDate();
+GregorianDate TodayDate();
 
 }  // namespace nongli::cli

@@ -1,6 +1,7 @@
 // What the info panel tells about one day: its date, lunar date, star sign, cyclic year with
 // zodiac animal, and festival or solar term. Made here once for the window's panel and for
 // `nongli info` alike. Texts are UTF-8.
+// The functions are as safe on several threads as the LunarCalendar they are given, which is.
 #pragma once
 
 #include <optional>

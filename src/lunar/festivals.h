@@ -1,5 +1,6 @@
 // Gregorian festivals and observance days, and the Western star sign, of a day. Texts are
 // UTF-8; pure functions on constant tables.
+// Safe on any thread.
 #pragma once
 
 #include <string_view>

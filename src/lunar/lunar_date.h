@@ -1,5 +1,6 @@
 // A date of the Chinese lunar calendar, self-contained: printable without the table it came
 // from. Texts are UTF-8.
+// A value; its functions are pure and safe on any thread.
 #pragma once
 
 #include <cstdint>

@@ -1,6 +1,8 @@
 // What the month grid shows for a date: both cells of each of the 37 positions (seven columns,
 // Sunday first, six rows), the selected day, its star sign and the festival line. The window and
 // the terminal program both draw from this one model. Texts are UTF-8.
+// A MonthView is a value; building one is as safe on several threads as the LunarCalendar it
+// is given, which is.
 #pragma once
 
 #include <array>

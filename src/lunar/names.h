@@ -2,6 +2,7 @@
 // land on the right name: (year - 3) mod 10 on the stem and (year - 3) mod 12 on the branch
 // and animal, the lunar day minus one on the day name, the month number on the month stem,
 // and the longitude over 15 degrees on the solar term.
+// Constants; safe on any thread.
 #pragma once
 
 #include <array>

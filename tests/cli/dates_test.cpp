@@ -3,7 +3,8 @@
 
 #include <gtest/gtest.h>
 
-#include "astro/time.h"
+#include "astro/julian_day.h"
+#include "lunar/day_facts.h"
 
 namespace nongli::cli {
 namespace {
@@ -61,9 +62,10 @@ INSTANTIATE_TEST_SUITE_P(
                     BadDate{"2024-02-1O", "not a date"}, BadDate{"99999999999-01-01", "not a date"}));
 
 TEST(DateText, ZeroPaddedWithSignBeforeChrist) {
-  EXPECT_EQ(DateText({2024, 2, 10}), "2024-02-10");
-  EXPECT_EQ(DateText({24, 3, 5}), "0024-03-05");
-  EXPECT_EQ(DateText({-100, 3, 5}), "-0100-03-05");
+  EXPECT_EQ(IsoDateText({2024, 2, 10}), "2024-02-10");
+  EXPECT_EQ(IsoDateText({24, 3, 5}), "0024-03-05");
+  EXPECT_EQ(IsoDateText({-100, 3, 5}), "-0100-03-05");
+  EXPECT_EQ(IsoDateText({-4712, 1, 1}), "-4712-01-01");
 }
 
 // Conversions pick a date's year table by the date's own year; the lookup picks it by the
@@ -83,10 +85,10 @@ TEST(JulianDayOf, CivilDateKeepsTheYear) {
 }
 
 TEST(Grid, HoldsGregorianDaysOfYearsOneTo9999) {
-  EXPECT_TRUE(FitsGrid({1, 1, 1}));
-  EXPECT_TRUE(FitsGrid({9999, 12, 31}));
-  EXPECT_FALSE(FitsGrid({-1, 12, 31}));
-  EXPECT_FALSE(FitsGrid({1500, 2, 29}));  // a Julian leap day has no Gregorian cell
+  EXPECT_TRUE(GridShows({1, 1, 1}));
+  EXPECT_TRUE(GridShows({9999, 12, 31}));
+  EXPECT_FALSE(GridShows({-1, 12, 31}));
+  EXPECT_FALSE(GridShows({1500, 2, 29}));  // a Julian leap day has no Gregorian cell
 }
 
 }  // namespace

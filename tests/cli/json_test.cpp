@@ -6,7 +6,6 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
-#include "lunar/names.h"
 
 namespace nongli::cli {
 namespace {
@@ -19,12 +18,12 @@ MonthView HandBuiltMonth() {
   view.Year = 2024;
   view.Month = 2;
   view.Day = 10;
-  view.Festival = Gb(Awkward);
+  view.Festival = Awkward;
   MonthCell& cell = view.Cells[5];
   cell.Visible = true;
   cell.Day = 1;
   cell.DayText = "1";
-  cell.LunarText = Gb(Awkward);
+  cell.LunarText = Awkward;
   cell.DayColor = ColorRed;
   cell.LunarColor = ColorReport;
   return view;
@@ -47,17 +46,16 @@ TEST(Json, MonthTextsNeedingEscapesReadBackUnchanged) {
 TEST(Json, FactsTextsNeedingEscapesReadBackUnchanged) {
   DayFacts facts;
   facts.Date = {2024, 2, 10};
-  facts.LunarYear = 2024;
-  facts.LunarMonthName = Gb(Awkward);
-  facts.LunarDayName = Gb("\"");
-  facts.LunarDateText = Gb("\\");
-  facts.ZodiacYearText = Gb("\n");
-  facts.StarSign = Gb(Awkward);
-  facts.Festival = Gb(Awkward);
+  facts.Lunar = {2024, 4, true, 20, 29};
+  facts.LunarDateText = "\\";
+  facts.ZodiacText = "\n";
+  facts.StarSign = Awkward;
+  facts.Festival = Awkward;
   const nlohmann::json json = nlohmann::json::parse(FactsJson(facts));
   EXPECT_EQ(json["date"], "2024-02-10");
-  EXPECT_EQ(json["lunarMonthName"], Awkward);
-  EXPECT_EQ(json["lunarDay"], "\"");
+  EXPECT_EQ(json["lunarYear"], 2024);
+  EXPECT_EQ(json["lunarMonthName"], "闰四月");
+  EXPECT_EQ(json["lunarDay"], "廿");
   EXPECT_EQ(json["lunarDateText"], "\\");
   EXPECT_EQ(json["zodiacYearText"], "\n");
   EXPECT_EQ(json["starSign"], Awkward);

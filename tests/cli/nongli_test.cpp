@@ -8,8 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "lunar/names.h"
-#include "rtl/encoding.h"
+#include "base/encoding.h"
 #include "run_program.h"
 
 namespace nongli::test {
@@ -244,16 +243,16 @@ TEST(TermsCommand, TableUnderItsHeading) {
 TEST(TermsCommand, RawIsTheReportBytes) {
   const Result r = Nongli({"terms", "2024", "--raw"});
   ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_EQ(r.Out.rfind(Gb("大雪") + ": 2023-12-", 0), 0u);
+  EXPECT_EQ(r.Out.rfind(Utf8ToGb2312("大雪") + ": 2023-12-", 0), 0u);
   EXPECT_EQ(r.Out.substr(r.Out.size() - 2), "\r\n");
-  EXPECT_EQ(GbToUtf8(r.Out).size() > r.Out.size(), true);
+  EXPECT_EQ(Gb2312ToUtf8(r.Out).size() > r.Out.size(), true);
 }
 
 TEST(Encoding, Gb2312ByOptionOrLocale) {
   const Result utf8 = Nongli({"-d", "2024-02-10"});
   const Result gb = Nongli({"--encoding=gb2312", "-d", "2024-02-10"});
   ASSERT_EQ(gb.Status, 0) << gb.Err;
-  EXPECT_EQ(gb.Out, Utf8ToGb(utf8.Out));
+  EXPECT_EQ(gb.Out, Utf8ToGb2312(utf8.Out));
 
   // The locale's charset decides without the option: build a GBK locale when none is installed.
   Invocation run;
