@@ -2,6 +2,7 @@
 #   make run    install what is missing, build, open the calendar
 #   make test   install what is missing, build, run every test (plain and sanitized), headless
 #   make bench  install what is missing, build optimised, run the benchmarks
+#   make fuzz   build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS
 #   make golden record the programs' outputs in tests/golden/data anew, for a change meant
 #               to alter them; review the diff (git diff shows the texts) before committing
 
@@ -14,7 +15,7 @@ BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench golden clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench golden fuzz clean
 
 all: build
 
@@ -62,6 +63,23 @@ bench: build
 	  echo "== $$b"; $$b; \
 	done
 
+FUZZ_BUILD := build-fuzz
+FUZZ_SECONDS ?= 60
+FUZZ_TARGETS := dates arguments convert_stream
+
+# clang and its runtimes are needed for this target alone.
+fuzz: deps
+	@$(MAKE) --no-print-directory deps PACKAGES="clang libclang-rt-14-dev"
+	CXX=clang++ cmake -S . -B $(FUZZ_BUILD) -DNONGLI_FUZZ=ON -DCMAKE_BUILD_TYPE=RelWithDebInfo
+	cmake --build $(FUZZ_BUILD) -j $(JOBS)
+	@mkdir -p $(FUZZ_BUILD)/crashes
+	@set -e; for t in $(FUZZ_TARGETS); do \
+	  mkdir -p $(FUZZ_BUILD)/corpus/$$t; \
+	  echo "== fuzz_$$t for $(FUZZ_SECONDS) s"; \
+	  $(FUZZ_BUILD)/tests/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
+	    -artifact_prefix=$(FUZZ_BUILD)/crashes/$$t- $(FUZZ_BUILD)/corpus/$$t tests/fuzz/corpus/$$t; \
+	done
+
 golden: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen NONGLI_GOLDEN_UPDATE=1 \
 	  ctest -R '^(Recorded\.|Windows/WindowPicture\.)' --output-on-failure -j $(JOBS)
@@ -69,4 +87,4 @@ golden: build
 	@git status --short -- tests/golden/data
 
 clean:
-	rm -rf $(BUILD) $(ASAN_BUILD)
+	rm -rf $(BUILD) $(ASAN_BUILD) $(FUZZ_BUILD)

@@ -7,6 +7,7 @@
 #include "base/encoding.h"
 #include "cli/commands.h"
 #include "cli/convert_command.h"
+#include "cli/convert_stream.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
@@ -31,7 +32,8 @@ int RunInfo(const Options& options, Output& out) {
 
 int RunTerms(const Options& options, Output& out) {
   if (options.Arguments.size() > 1) throw UsageError("terms takes at most one year", true);
-  const int32_t year = options.Arguments.empty() ? YearOf(TodayDate()) : ParseGridYear(options.Arguments[0]);
+  const int32_t year = options.Arguments.empty() ? YearOf(TodayDate())
+                                                      : ParseYear(options.Arguments[0], "the solar-term table");
   const std::string table = SolarTermTableText(ComputeSolarTermYear(year));
   if (options.Raw) {
     // The table's own bytes: GB2312 with CR LF, whatever the locale.
@@ -51,7 +53,7 @@ int RunTerms(const Options& options, Output& out) {
 int RunConvert(const Options& options, Output& out) {
   const auto& args = options.Arguments;
   if (args.empty()) throw UsageError("convert takes dates, or - to read them from standard input", true);
-  if (args.size() == 1 && args[0] == "-") return ConvertStream(STDIN_FILENO, out);
+  if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out);
   for (const std::string& arg : args) {
     if (arg == "-") throw UsageError("convert reads standard input (-) only on its own", true);
   }

@@ -1,6 +1,7 @@
 #include "cli/dates.h"
 
 #include "cli/errors.h"
+#include "cli/quoted.h"
 
 namespace nongli::cli {
 namespace {
@@ -74,15 +75,15 @@ bool ParseDate(std::string_view text, CivilDate& date, std::string& error) {
 CivilDate ParseDateOrThrow(std::string_view text) {
   CivilDate date;
   std::string error;
-  if (!ParseDate(text, date, error)) throw UsageError("'" + std::string(text) + "': " + error);
+  if (!ParseDate(text, date, error)) throw UsageError(Quoted(text) + ": " + error);
   return date;
 }
 
-int32_t ParseGridYear(std::string_view text) {
+int32_t ParseYear(std::string_view text, std::string_view of) {
   size_t at = 0;
   int32_t year = 0;
   if (!ReadNumber(text, at, year) || at != text.size() || year < 1 || year > 9999) {
-    throw UsageError("'" + std::string(text) + "': not a year of the month view, which shows the years 1 to 9999");
+    throw UsageError(Quoted(text) + ": not a year of " + std::string(of) + ", which covers the years 1 to 9999");
   }
   return year;
 }
@@ -91,9 +92,26 @@ int32_t ParseMonthNumber(std::string_view text) {
   size_t at = 0;
   int32_t month = 0;
   if (!ReadNumber(text, at, month) || at != text.size() || month < 1 || month > 12) {
-    throw UsageError("'" + std::string(text) + "': not a month; months run from 1 to 12");
+    throw UsageError(Quoted(text) + ": not a month; months run from 1 to 12");
   }
   return month;
+}
+
+YearMonth ParseYearMonth(std::string_view text) {
+  const size_t dash = text.find('-', 1);
+  size_t at = 0;
+  int32_t year = 0, month = 0;
+  if (dash == std::string_view::npos || !ReadNumber(text, at, year) || at != dash ||
+      !ReadNumber(text, ++at, month) || at != text.size()) {
+    throw UsageError(Quoted(text) + ": not a month; write YEAR-MONTH, e.g. 2024-02");
+  }
+  if (year < 1 || year > 9999) {
+    throw UsageError(Quoted(text) + ": the month view covers the years 1 to 9999");
+  }
+  if (month < 1 || month > 12) {
+    throw UsageError(Quoted(text) + ": month " + std::to_string(month) + " does not exist; months run from 1 to 12");
+  }
+  return {year, month};
 }
 
 }  // namespace nongli::cli

@@ -16,8 +16,15 @@ bool ParseDate(std::string_view text, CivilDate& date, std::string& error);
 // Same, raising UsageError naming the text.
 CivilDate ParseDateOrThrow(std::string_view text);
 
-// The year of a month view: 1..9999, the range of the window's dates.
-int32_t ParseGridYear(std::string_view text);
+// A year 1..9999 (the range of the month view and the solar-term table); `of` names what
+// takes it in the message.
+int32_t ParseYear(std::string_view text, std::string_view of);
 int32_t ParseMonthNumber(std::string_view text);
+
+// YEAR-MONTH, e.g. 2024-02; messages name the whole argument.
+struct YearMonth {
+  int32_t Year, Month;
+};
+YearMonth ParseYearMonth(std::string_view text);
 
 }  // namespace nongli::cli

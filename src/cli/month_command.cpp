@@ -9,6 +9,7 @@
 #include "cli/json.h"
 #include "cli/month_text.h"
 #include "cli/panel_text.h"
+#include "cli/quoted.h"
 #include "cli/today.h"
 #include "lunar/day_facts.h"
 #include "lunar/lunar_calendar.h"
@@ -18,6 +19,7 @@ namespace nongli::cli {
 namespace {
 
 constexpr int BlockGap = 3;
+constexpr std::string_view MonthViewName = "the month view";
 
 struct ShownMonth {
   GregorianDate Date;  // the selected day of the month
@@ -107,10 +109,10 @@ int RunMonthView(const Options& options, const Screen& screen, Output& out) {
   const std::vector<std::string>& args = options.Arguments;
   if (options.Date) {
     const CivilDate date = ParseDateOrThrow(*options.Date);
-    if (date.Year < 1) throw UsageError("'" + *options.Date + "': the month view shows the years 1 to 9999");
+    if (date.Year < 1) throw UsageError(Quoted(*options.Date) + ": the month view shows the years 1 to 9999");
     if (!GridShows(date)) {
-      throw UsageError("'" + *options.Date +
-                       "': the month view counts days by the Gregorian calendar, which has no such day");
+      throw UsageError(Quoted(*options.Date) +
+                       ": the month view counts days by the Gregorian calendar, which has no such day");
     }
     return ShowMonth({MakeDate(date.Year, date.Month, date.Day), true}, options, screen, out, &date);
   }
@@ -120,18 +122,22 @@ int RunMonthView(const Options& options, const Screen& screen, Output& out) {
   }
   if (args.size() == 2) {
     const int32_t month = ParseMonthNumber(args[0]);
-    return ShowMonth(ShownMonthOf(ParseGridYear(args[1]), month), options, screen, out, nullptr);
+    return ShowMonth(ShownMonthOf(ParseYear(args[1], MonthViewName), month), options, screen, out, nullptr);
   }
-  if (args.size() > 2) throw UsageError("too many arguments", true);
+  if (args.size() > 2) {
+    throw UsageError("too many arguments: " + Quoted(args[2]) + " is one more than MONTH YEAR", true);
+  }
 
   const std::string& arg = args[0];
   const size_t dash = arg.find('-', 1);
-  if (dash == std::string::npos) return ShowYear(ParseGridYear(arg), options, screen, out);
+  if (dash == std::string::npos) return ShowYear(ParseYear(arg, MonthViewName), options, screen, out);
   if (arg.find('-', dash + 1) != std::string::npos) {
-    throw UsageError("'" + arg + "' is a date; show its month with -d " + arg, true);
+    // A whole date: say how to show its month, or what is wrong with it.
+    ParseDateOrThrow(arg);
+    throw UsageError(Quoted(arg) + " is a date; show its month with -d " + arg, true);
   }
-  const int32_t year = ParseGridYear(arg.substr(0, dash));
-  return ShowMonth(ShownMonthOf(year, ParseMonthNumber(arg.substr(dash + 1))), options, screen, out, nullptr);
+  const YearMonth shown = ParseYearMonth(arg);
+  return ShowMonth(ShownMonthOf(shown.Year, shown.Month), options, screen, out, nullptr);
 }
 
 }  // namespace nongli::cli

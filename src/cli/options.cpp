@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "cli/errors.h"
+#include "cli/quoted.h"
 
 namespace nongli::cli {
 namespace {
@@ -15,7 +16,7 @@ ColorMode ColorModeNamed(const std::string& when) {
   if (when == "auto") return ColorMode::Auto;
   if (when == "always" || when == "yes" || when == "force") return ColorMode::Always;
   if (when == "never" || when == "no" || when == "none") return ColorMode::Never;
-  throw UsageError("--color takes auto, always or never, not '" + when + "'", true);
+  throw UsageError("--color takes auto, always or never, not " + Quoted(when), true);
 }
 
 class Reader {
@@ -83,11 +84,11 @@ class Reader {
     } else if (name == "--encoding") {
       const std::string encoding = Value(name, value, hasValue);
       options_.Encoding = EncodingNamed(encoding);
-      if (!options_.Encoding) throw UsageError("unknown encoding '" + encoding + "'; use gb2312 or utf-8", true);
+      if (!options_.Encoding) throw UsageError("unknown encoding " + Quoted(encoding) + "; use gb2312 or utf-8", true);
     } else if (name == "--date") {
       options_.Date = Value(name, value, hasValue);
     } else {
-      throw UsageError("unknown option '" + name + "'", true);
+      throw UsageError("unknown option " + Quoted(name), true);
     }
   }
 
@@ -104,7 +105,7 @@ class Reader {
           options_.Date = i + 1 < arg.size() ? arg.substr(i + 1) : Value("-d", "", false);
           return;
         default:
-          throw UsageError(std::string("unknown option '-") + arg[i] + "'", true);
+          throw UsageError("unknown option " + Quoted(std::string("-") + arg[i]), true);
       }
     }
   }

@@ -1,5 +1,6 @@
 #include "cli/output.h"
 
+#include <poll.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -19,6 +20,8 @@ constexpr size_t MemoEntries = 1 << 16;
 Output::Output(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {
   if (encoding_ == TextEncoding::Gb2312) converter_ = std::make_unique<TextConverter>(TextEncoding::Utf8, encoding_);
 }
+
+Output::Output(std::string& memory, TextEncoding encoding) : Output(-1, encoding) { memory_ = &memory; }
 
 void Output::Text(std::string_view utf8) {
   if (!converter_) {
@@ -42,6 +45,11 @@ void Output::Raw(std::string_view bytes) {
 }
 
 void Output::Flush() {
+  if (memory_ != nullptr) {
+    memory_->append(buffer_);
+    buffer_.clear();
+    return;
+  }
   size_t done = 0;
   while (done < buffer_.size()) {
     const ssize_t n = ::write(fd_, buffer_.data() + done, buffer_.size() - done);
@@ -51,6 +59,10 @@ void Output::Flush() {
     }
     const int error = errno;
     if (error == EINTR) continue;
+    if (error == EAGAIN || error == EWOULDBLOCK) {
+      WaitUntilReady(fd_, POLLOUT);
+      continue;
+    }
     buffer_.clear();
     if (error == EPIPE) throw ReaderGone();
     throw WriteError(std::string("write error: ") + std::strerror(error));
@@ -58,11 +70,21 @@ void Output::Flush() {
   buffer_.clear();
 }
 
+void WaitUntilReady(int fd, short events) {
+  pollfd watch{fd, events, 0};
+  while (::poll(&watch, 1, -1) < 0 && errno == EINTR) {
+  }
+}
+
 void WriteStandardError(std::string_view text) {
   size_t done = 0;
   while (done < text.size()) {
     const ssize_t n = ::write(STDERR_FILENO, text.data() + done, text.size() - done);
     if (n < 0 && errno == EINTR) continue;
+    if (n < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+      WaitUntilReady(STDERR_FILENO, POLLOUT);
+      continue;
+    }
     if (n <= 0) return;
     done += static_cast<size_t>(n);
   }

@@ -14,6 +14,8 @@ namespace nongli::cli {
 class Output {
  public:
   Output(int fd, TextEncoding encoding);
+  // Into memory instead of a file: for tests and for comparing outputs.
+  Output(std::string& memory, TextEncoding encoding);
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
@@ -36,12 +38,17 @@ class Output {
     if (buffer_.size() >= 1 << 16) Flush();
   }
 
-  int fd_;
+  int fd_ = -1;
+  std::string* memory_ = nullptr;
   TextEncoding encoding_;
   std::unique_ptr<TextConverter> converter_;  // only for GB2312
   std::string buffer_;
   std::unordered_map<std::string, std::string> converted_;
 };
+
+// Waits until the descriptor is ready for reading (POLLIN) or writing (POLLOUT): a
+// non-blocking descriptor that has nothing to read or no room yet is waited for, not failed.
+void WaitUntilReady(int fd, short events);
 
 // Writes to standard error at once, ignoring failure: there is nowhere left to report it.
 void WriteStandardError(std::string_view text);

@@ -5,11 +5,14 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cerrno>
 #include <cstdlib>
 #include <cstring>
 
 namespace nongli::cli {
 namespace {
+
+constexpr long MaxColumns = 100000;
 
 std::string Lower(std::string text) {
   for (char& c : text) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
@@ -32,9 +35,12 @@ int TerminalColumns() {
   if (::isatty(STDOUT_FILENO) == 1 && ::ioctl(STDOUT_FILENO, TIOCGWINSZ, &size) == 0 && size.ws_col > 0) {
     return size.ws_col;
   }
+  // Only a plain number of columns a terminal can have counts; anything else is as if unset.
   if (const char* columns = std::getenv("COLUMNS")) {
-    const int n = std::atoi(columns);
-    if (n > 0) return n;
+    char* end = nullptr;
+    errno = 0;
+    const long n = std::strtol(columns, &end, 10);
+    if (errno == 0 && end != columns && *end == '\0' && n > 0 && n <= MaxColumns) return static_cast<int>(n);
   }
   return 80;
 }

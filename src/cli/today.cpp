@@ -6,6 +6,7 @@
 #include "base/clock.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "cli/quoted.h"
 #include "lunar/day_facts.h"
 
 namespace nongli::cli {
@@ -15,9 +16,9 @@ GregorianDate TodayDate() {
   if (pretended == nullptr || *pretended == '\0') return LocalToday();
   CivilDate date;
   std::string error;
-  if (!ParseDate(pretended, date, error)) throw UsageError(std::string("NONGLI_TODAY='") + pretended + "': " + error);
+  if (!ParseDate(pretended, date, error)) throw UsageError("NONGLI_TODAY=" + Quoted(pretended) + ": " + error);
   if (!GridShows(date)) {
-    throw UsageError(std::string("NONGLI_TODAY='") + pretended + "': not a day of the month grid (years 1 to 9999)");
+    throw UsageError("NONGLI_TODAY=" + Quoted(pretended) + ": not a day of the month grid (years 1 to 9999)");
   }
   return MakeDate(date.Year, date.Month, date.Day);
 }

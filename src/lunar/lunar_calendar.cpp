@@ -6,49 +6,55 @@
 #include <thread>
 
 namespace nongli {
+namespace {
 
-void LunarCalendar::Keep(int32_t civilYear, std::shared_ptr<const LunarYearTable> table) {
-  if (tables_.size() >= capacity_) tables_.clear();
-  tables_.emplace(civilYear, std::move(table));
-  ++computed_;
+std::shared_ptr<const LunarYearMonths> ComputeMonths(int32_t civilYear) {
+  const LunarYearTable table = ComputeLunarYearTable(civilYear);
+  return std::make_shared<const LunarYearMonths>(LunarYearMonths{table.CivilYear, table.Months});
 }
 
-std::shared_ptr<const LunarYearTable> LunarCalendar::Table(int32_t civilYear) {
+}  // namespace
+
+void LunarCalendar::Keep(int32_t civilYear, std::shared_ptr<const LunarYearMonths> months) {
+  if (years_.size() >= capacity_) years_.clear();
+  years_.emplace(civilYear, std::move(months));
+}
+
+std::shared_ptr<const LunarYearMonths> LunarCalendar::Months(int32_t civilYear) {
   {
     const std::lock_guard lock(mutex_);
-    const auto found = tables_.find(civilYear);
-    if (found != tables_.end()) return found->second;
+    const auto found = years_.find(civilYear);
+    if (found != years_.end()) return found->second;
   }
   // Computed without the lock, so that other years can be looked up meanwhile; a thread that
   // computed the same year at the same time keeps its own copy, which is equal.
-  auto table = std::make_shared<const LunarYearTable>(ComputeLunarYearTable(civilYear));
+  std::shared_ptr<const LunarYearMonths> months = ComputeMonths(civilYear);
   const std::lock_guard lock(mutex_);
-  const auto found = tables_.find(civilYear);
-  if (found != tables_.end()) return found->second;
-  Keep(civilYear, table);
-  return table;
+  ++computed_;
+  const auto found = years_.find(civilYear);
+  if (found != years_.end()) return found->second;
+  Keep(civilYear, months);
+  return months;
 }
 
-LunarDate LunarCalendar::DateOf(const CivilDate& date) { return LunarDateIn(*Table(date.Year), date); }
+LunarDate LunarCalendar::DateOf(const CivilDate& date) { return LunarDateIn(*Months(date.Year), date); }
 
 void LunarCalendar::Prepare(std::vector<int32_t> civilYears, unsigned threads) {
   std::sort(civilYears.begin(), civilYears.end());
   civilYears.erase(std::unique(civilYears.begin(), civilYears.end()), civilYears.end());
   {
     const std::lock_guard lock(mutex_);
-    std::erase_if(civilYears, [this](int32_t year) { return tables_.count(year) != 0; });
+    std::erase_if(civilYears, [this](int32_t year) { return years_.count(year) != 0; });
   }
   if (civilYears.empty()) return;
 
-  std::vector<std::shared_ptr<const LunarYearTable>> built(civilYears.size());
+  std::vector<std::shared_ptr<const LunarYearMonths>> built(civilYears.size());
   std::atomic<std::size_t> next{0};
   std::exception_ptr failure;
   std::atomic<bool> failed{false};
   const auto work = [&] {
     try {
-      for (std::size_t i = next++; i < civilYears.size(); i = next++) {
-        built[i] = std::make_shared<const LunarYearTable>(ComputeLunarYearTable(civilYears[i]));
-      }
+      for (std::size_t i = next++; i < civilYears.size(); i = next++) built[i] = ComputeMonths(civilYears[i]);
     } catch (...) {
       if (!failed.exchange(true)) failure = std::current_exception();
     }
@@ -61,12 +67,8 @@ void LunarCalendar::Prepare(std::vector<int32_t> civilYears, unsigned threads) {
   if (failure) std::rethrow_exception(failure);
 
   const std::lock_guard lock(mutex_);
-  if (tables_.size() + built.size() > capacity_) tables_.clear();
-  for (std::size_t i = 0; i < built.size(); ++i) {
-    if (tables_.size() >= capacity_) break;
-    tables_.emplace(civilYears[i], std::move(built[i]));
-    ++computed_;
-  }
+  computed_ += built.size();
+  for (std::size_t i = 0; i < built.size(); ++i) Keep(civilYears[i], std::move(built[i]));
 }
 
 uint64_t LunarCalendar::TablesComputed() const {

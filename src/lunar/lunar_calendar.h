@@ -19,11 +19,12 @@ namespace nongli {
 
 class LunarCalendar {
  public:
-  // At most `capacity` tables are kept; a table beyond that empties the store first.
-  explicit LunarCalendar(std::size_t capacity = 4096) : capacity_(capacity) {}
+  // At most `capacity` years are kept (by default every civil year, about 3.5 MB in all); a
+  // year beyond that empties the store first.
+  explicit LunarCalendar(std::size_t capacity = LastCivilYear - FirstCivilYear + 1) : capacity_(capacity) {}
 
-  // The table of a civil year, computed on first use.
-  std::shared_ptr<const LunarYearTable> Table(int32_t civilYear);
+  // The months of a civil year, computed on first use.
+  std::shared_ptr<const LunarYearMonths> Months(int32_t civilYear);
 
   // The lunar date of a valid civil date (-4712..9999, no year 0).
   LunarDate DateOf(const CivilDate& date);
@@ -32,15 +33,15 @@ class LunarCalendar {
   // `threads` threads (the caller's included); for long lists of dates.
   void Prepare(std::vector<int32_t> civilYears, unsigned threads);
 
-  // How many tables have been computed so far.
+  // How many year tables have been computed so far.
   uint64_t TablesComputed() const;
 
  private:
-  void Keep(int32_t civilYear, std::shared_ptr<const LunarYearTable> table);
+  void Keep(int32_t civilYear, std::shared_ptr<const LunarYearMonths> months);
 
   std::size_t capacity_;
   mutable std::mutex mutex_;
-  std::unordered_map<int32_t, std::shared_ptr<const LunarYearTable>> tables_;
+  std::unordered_map<int32_t, std::shared_ptr<const LunarYearMonths>> years_;
   uint64_t computed_ = 0;
 };
 

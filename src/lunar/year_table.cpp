@@ -192,7 +192,7 @@ LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
   for (int m = winter1 + 1; m < 24; ++m) number[m] = isLeap(m) ? number[m - 1] : number[m - 1] % 12 + 1;
   for (int m = winter1 - 1; m >= 0; --m) number[m] = isLeap(m + 1) ? number[m + 1] : (number[m + 1] + 10) % 12 + 1;
   for (int k = 0; k < 24; ++k) {
-    table.Months[k].Number = number[k];
+    table.Months[k].Number = static_cast<int8_t>(number[k]);
     table.Months[k].Leap = isLeap(k);
   }
   if (leapBetween != YearEvents::None) {
@@ -205,7 +205,7 @@ LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
   return table;
 }
 
-LunarDate LunarDateIn(const LunarYearTable& table, const CivilDate& date) {
+LunarDate LunarDateIn(const LunarYearMonths& table, const CivilDate& date) {
   // The last month whose first day is not after the date. Every date of the civil year lies
   // on or after the first day of month 1 and before that of month 23.
   const int32_t day = JulianDayNumber(date);

@@ -14,9 +14,16 @@
 namespace nongli {
 
 struct LunarMonthEntry {
-  LocalDay FirstDay;  // the civil date of its new moon
-  int Number = 0;     // 1 (正月) .. 12 (腊月)
+  LocalDay FirstDay;   // the civil date of its new moon
+  int8_t Number = 0;   // 1 (正月) .. 12 (腊月)
   bool Leap = false;
+};
+
+// What a lookup needs of a year table: its months. Small (under 200 bytes), so that a cache
+// can keep every civil year.
+struct LunarYearMonths {
+  int32_t CivilYear = 0;
+  std::array<LunarMonthEntry, 24> Months{};
 };
 
 struct LunarYearTable {
@@ -37,6 +44,9 @@ LunarYearTable ComputeLunarYearTable(int32_t civilYear);
 
 // The lunar date of a civil date of the table's civil year. Raises std::out_of_range for a
 // date the table does not cover.
-LunarDate LunarDateIn(const LunarYearTable& table, const CivilDate& date);
+LunarDate LunarDateIn(const LunarYearMonths& year, const CivilDate& date);
+inline LunarDate LunarDateIn(const LunarYearTable& table, const CivilDate& date) {
+  return LunarDateIn(LunarYearMonths{table.CivilYear, table.Months}, date);
+}
 
 }  // namespace nongli

@@ -9,6 +9,7 @@
 
 #include <cerrno>
 #include <cstdlib>
+#include <ctime>
 #include <stdexcept>
 
 namespace nongli::test {
@@ -41,16 +42,29 @@ void Check(bool ok, const char* what) {
   ::_exit(127);
 }
 
-// Reads both descriptors to their end while feeding input.
-void Pump(int inFd, const std::string& input, int outFd, std::string& out, int errFd, std::string& err) {
-  size_t written = 0;
-  if (input.empty() && inFd >= 0) {
+int64_t NowMilliseconds() {
+  timespec now{};
+  ::clock_gettime(CLOCK_MONOTONIC, &now);
+  return int64_t{now.tv_sec} * 1000 + now.tv_nsec / 1000000;
+}
+
+// Reads both descriptors to their end while feeding the pieces of input, pausing before each
+// piece but the first.
+void Pump(int inFd, std::vector<std::string> pieces, int pauseMs, int outFd, std::string& out, int errFd,
+          std::string& err) {
+  std::erase_if(pieces, [](const std::string& piece) { return piece.empty(); });
+  size_t piece = 0, written = 0;
+  int64_t nextPieceAt = 0;
+  if (pieces.empty() && inFd >= 0) {
     ::close(inFd);
     inFd = -1;
   }
   while (outFd >= 0 || errFd >= 0 || inFd >= 0) {
-    pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {inFd, POLLOUT, 0}};
-    Check(::poll(fds, 3, 600000) > 0, "child output timed out");
+    const bool waiting = inFd >= 0 && NowMilliseconds() < nextPieceAt;
+    pollfd fds[3] = {{outFd, POLLIN, 0}, {errFd, POLLIN, 0}, {waiting ? -1 : inFd, POLLOUT, 0}};
+    const int timeout = waiting ? static_cast<int>(nextPieceAt - NowMilliseconds()) + 1 : 600000;
+    const int ready = ::poll(fds, 3, timeout);
+    Check(ready > 0 || waiting, "child output timed out");
     for (int i = 0; i < 2; ++i) {
       if (fds[i].fd < 0 || fds[i].revents == 0) continue;
       char buffer[65536];
@@ -62,10 +76,16 @@ void Pump(int inFd, const std::string& input, int outFd, std::string& out, int e
         (i == 0 ? outFd : errFd) = -1;
       }
     }
-    if (inFd >= 0 && fds[2].revents != 0) {
+    if (inFd >= 0 && fds[2].fd >= 0 && fds[2].revents != 0) {
+      const std::string& input = pieces[piece];
       const ssize_t n = ::write(inFd, input.data() + written, input.size() - written);
       if (n > 0) written += static_cast<size_t>(n);
-      if ((n < 0 && errno != EAGAIN && errno != EINTR) || written == input.size()) {
+      if (written == input.size()) {
+        ++piece;
+        written = 0;
+        nextPieceAt = NowMilliseconds() + pauseMs;
+      }
+      if ((n < 0 && errno != EAGAIN && errno != EINTR) || piece == pieces.size()) {
         ::close(inFd);
         inFd = -1;
       }
@@ -99,7 +119,7 @@ Result RunProgram(const std::string& program, const Invocation& run) {
   }
   Check(pid >= 0, "fork");
   if (pid == 0) {
-    ::dup2(in[0], 0);
+    ::dup2(run.InputFile.empty() ? in[0] : ::open(run.InputFile.c_str(), O_RDONLY), 0);
     ::dup2(err[1], 2);
     if (run.Output == Sink::DevFull) {
       ::dup2(::open("/dev/full", O_WRONLY), 1);
@@ -122,7 +142,10 @@ Result RunProgram(const std::string& program, const Invocation& run) {
     ::close(out[0]);
     out[0] = terminal;  // reading a pty whose child has gone ends with EIO, taken as its end
   }
-  Pump(in[1], run.Input, out[0], result.Out, err[0], result.Err);
+  std::vector<std::string> pieces = {run.Input};
+  pieces.insert(pieces.end(), run.InputPieces.begin(), run.InputPieces.end());
+  if (!run.InputFile.empty()) pieces.clear();
+  Pump(in[1], pieces, run.PauseMilliseconds, out[0], result.Out, err[0], result.Err);
   result.Status = WaitFor(pid);
   return result;
 }

@@ -13,6 +13,9 @@ enum class Sink { Pipe, DevFull, ClosedPipe, Terminal };
 struct Invocation {
   std::vector<std::string> Args;
   std::string Input;                              // written to standard input, then closed
+  std::vector<std::string> InputPieces;           // written after Input, one at a time,
+  int PauseMilliseconds = 0;                      //   with this pause before each
+  std::string InputFile;                          // standard input read from this file instead
   std::map<std::string, std::string> Env;         // added to a clean environment
   Sink Output = Sink::Pipe;
 };

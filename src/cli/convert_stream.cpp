@@ -1,0 +1,156 @@
+#include "cli/convert_stream.h"
+
+#include <poll.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstring>
+#include <stdexcept>
+#include <thread>
+
+#include "cli/dates.h"
+#include "cli/quoted.h"
+
+namespace nongli::cli {
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+// A batch: enough lines to keep both cores busy, few enough bytes to keep memory small.
+constexpr std::size_t BatchLines = 4096;
+constexpr std::size_t BatchBytes = 1 << 18;
+constexpr std::size_t ReadBytes = 1 << 16;
+
+bool IsLeadingBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsTrailingBlank(char c) { return c == ' ' || c == '\t' || c == '\r'; }
+
+bool InputWaiting(int fd) {
+  pollfd watch{fd, POLLIN, 0};
+  return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLIN | POLLHUP)) != 0;
+}
+
+}  // namespace
+
+ConvertStream::ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
+                             unsigned threads)
+    : out_(out), calendar_(calendar), report_(std::move(report)), threads_(threads) {}
+
+void ConvertStream::Feed(std::string_view chunk) {
+  // A byte-order mark is taken off the start of the input, even when it comes in pieces.
+  while (startBytes_ < ByteOrderMark.size() && !chunk.empty()) {
+    start_ += chunk.front();
+    chunk.remove_prefix(1);
+    ++startBytes_;
+    if (!ByteOrderMark.starts_with(start_)) {
+      const std::string held = std::move(start_);
+      start_.clear();
+      startBytes_ = ByteOrderMark.size();
+      Feed(held);
+    } else if (start_ == ByteOrderMark) {
+      start_.clear();
+    }
+  }
+  for (const char c : chunk) {
+    if (c == '\n') {
+      EndLine();
+      continue;
+    }
+    ++lineLength_;
+    if (!lineStarted_ && IsLeadingBlank(c)) continue;
+    lineStarted_ = true;
+    if (line_.size() <= MaxLineBytes) {
+      line_ += c;
+    } else if (!IsTrailingBlank(c)) {
+      overflow_ = true;
+    }
+  }
+}
+
+void ConvertStream::EndLine() {
+  ++lineNumber_;
+  if (!overflow_) {
+    while (!line_.empty() && IsTrailingBlank(line_.back())) line_.pop_back();
+  }
+  if (overflow_ || line_.size() > MaxLineBytes) {
+    Queue({lineNumber_, line_.substr(0, 64),
+           "a line of " + std::to_string(lineLength_) + " bytes is no date", CivilDate{}});
+  } else if (!line_.empty()) {
+    QueuedLine queued{lineNumber_, line_, "", CivilDate{}};
+    ParseDate(queued.Text, queued.Date, queued.Error);
+    Queue(std::move(queued));
+  }
+  line_.clear();
+  lineLength_ = 0;
+  lineStarted_ = false;
+  overflow_ = false;
+}
+
+void ConvertStream::Queue(QueuedLine line) {
+  queuedBytes_ += line.Text.size() + line.Error.size();
+  queue_.push_back(std::move(line));
+  if (queue_.size() >= BatchLines || queuedBytes_ >= BatchBytes) Convert();
+}
+
+void ConvertStream::Convert() {
+  std::vector<int32_t> years;
+  for (const QueuedLine& line : queue_) {
+    if (line.Error.empty()) years.push_back(line.Date.Year);
+  }
+  calendar_.Prepare(std::move(years), threads_);
+  for (const QueuedLine& line : queue_) {
+    if (!line.Error.empty()) {
+      out_.Flush();  // keep the report in step with the lines before it
+      report_("line " + std::to_string(line.Number) + ": " + Quoted(line.Text) + ": " + line.Error);
+      anyBad_ = true;
+      continue;
+    }
+    out_.Raw(line.Text);
+    out_.Raw("\t");
+    out_.Text(LunarDateText(calendar_.DateOf(line.Date)));
+    out_.Raw("\n");
+  }
+  queue_.clear();
+  queuedBytes_ = 0;
+}
+
+void ConvertStream::Finish() {
+  if (!start_.empty()) {
+    const std::string held = std::move(start_);
+    start_.clear();
+    startBytes_ = ByteOrderMark.size();
+    Feed(held);
+  }
+  if (lineLength_ > 0) EndLine();
+  Convert();
+}
+
+int ConvertInput(int fd, Output& out) {
+  LunarCalendar calendar;
+  ConvertStream stream(out, calendar, ReportError, std::max(1u, std::thread::hardware_concurrency()));
+  std::string buffer(ReadBytes, '\0');
+  for (;;) {
+    const ssize_t n = ::read(fd, buffer.data(), buffer.size());
+    if (n > 0) {
+      stream.Feed(std::string_view(buffer).substr(0, static_cast<std::size_t>(n)));
+      // Convert when the writer pauses, so that interactive use answers each line.
+      if (!InputWaiting(fd)) {
+        stream.Convert();
+        out.Flush();
+      }
+      continue;
+    }
+    if (n == 0) break;
+    if (errno == EINTR) continue;
+    if (errno == EAGAIN || errno == EWOULDBLOCK) {
+      stream.Convert();
+      out.Flush();
+      WaitUntilReady(fd, POLLIN);
+      continue;
+    }
+    throw std::runtime_error(std::string("cannot read standard input: ") + std::strerror(errno));
+  }
+  stream.Finish();
+  out.Flush();
+  return stream.AnyBad() ? 1 : 0;
+}
+
+}  // namespace nongli::cli

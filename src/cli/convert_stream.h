@@ -1,0 +1,73 @@
+// `nongli convert -`: dates read line by line, fed in chunks of any size, converted in batches
+// so that the year tables of a batch are computed together on all cores. The result is the
+// same however the input is cut into chunks and whenever it is converted: a line is judged by
+// its bytes alone. Memory stays bounded whatever the length of the input or of its lines.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "astro/julian_day.h"
+#include "cli/output.h"
+#include "lunar/lunar_calendar.h"
+
+namespace nongli::cli {
+
+// No date is this long: a longer line (blanks around it not counted) is reported, not kept.
+inline constexpr std::size_t MaxLineBytes = 4096;
+
+class ConvertStream {
+ public:
+  // Bad lines are reported as "line N: ..." through `report`; good ones written to `out`
+  // as "DATE<TAB>LUNAR DATE", the date as given without the blanks around it. The year tables
+  // of a batch are computed in `calendar` on `threads` threads.
+  ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
+                unsigned threads);
+
+  // Splits the chunk into lines and queues them; converts the queue whenever it is full.
+  void Feed(std::string_view chunk);
+  // Converts and writes what is queued.
+  void Convert();
+  // The end of the input: a last line without a newline counts too; converts what is left.
+  void Finish();
+
+  bool AnyBad() const { return anyBad_; }
+
+ private:
+  struct QueuedLine {
+    long Number;
+    std::string Text;   // the line without the blanks around it
+    std::string Error;  // empty for a good date
+    CivilDate Date;
+  };
+
+  void EndLine();
+  void Queue(QueuedLine line);
+
+  Output& out_;
+  LunarCalendar& calendar_;
+  std::function<void(const std::string&)> report_;
+  unsigned threads_;
+  std::vector<QueuedLine> queue_;
+  std::size_t queuedBytes_ = 0;
+  bool anyBad_ = false;
+
+  // The line being read: its number, its bytes after the leading blanks (up to one more than
+  // MaxLineBytes), its length in all, and whether anything but blanks came past what is kept.
+  long lineNumber_ = 0;
+  std::string line_;
+  std::size_t lineLength_ = 0;
+  bool lineStarted_ = false;  // a byte other than a leading blank has come
+  bool overflow_ = false;
+  std::size_t startBytes_ = 0;  // bytes of the input seen, up to a byte-order mark's length
+  std::string start_;           // the first bytes, held back until they are no byte-order mark
+};
+
+// Reads fd to its end through a ConvertStream, converting whenever input pauses. A non-blocking
+// descriptor is waited for. Returns 1 when a line was bad, else 0.
+int ConvertInput(int fd, Output& out);
+
+}  // namespace nongli::cli

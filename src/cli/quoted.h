@@ -1,0 +1,15 @@
+// Input quoted in a message, safe to show on a terminal: control characters, C1 controls and
+// bytes that are no UTF-8 are written as \xHH, and a long input is cut to fit one screen line.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace nongli::cli {
+
+// 'input' with quotes around it; at most MaxQuotedColumns columns of the input, then "…".
+std::string Quoted(std::string_view input);
+
+inline constexpr int MaxQuotedColumns = 48;
+
+}  // namespace nongli::cli
