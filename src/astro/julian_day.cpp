@@ -58,6 +58,31 @@ long double CalendarToJulianDay(long double year, long double month, long double
 
 int32_t JulianDayNumber(const CivilDate& date) { return Floor(JulianDayOf(date)); }
 
+CivilDate CivilDateOfDayNumber(int32_t julianDayNumber) {
+  // Integer forms of the Julian and Gregorian calendars counted from March, so that the leap
+  // day ends a year; floored divisions keep them right for day numbers of any sign.
+  const auto floorDiv = [](int64_t a, int64_t b) { return a / b - ((a % b != 0) && ((a < 0) != (b < 0))); };
+  int64_t c = 0, d = 0;
+  if (julianDayNumber >= 2299161) {
+    const int64_t a = julianDayNumber + 32044;
+    const int64_t b = floorDiv(4 * a + 3, 146097);
+    c = a - floorDiv(146097 * b, 4);
+    d = floorDiv(4 * c + 3, 1461);
+    const int64_t e = c - floorDiv(1461 * d, 4);
+    const int64_t m = floorDiv(5 * e + 2, 153);
+    const int64_t year = 100 * b + d - 4800 + floorDiv(m, 10);
+    return {static_cast<int32_t>(year <= 0 ? year - 1 : year), static_cast<int32_t>(m + 3 - 12 * floorDiv(m, 10)),
+            static_cast<int32_t>(e - floorDiv(153 * m + 2, 5) + 1)};
+  }
+  c = julianDayNumber + 32082;
+  d = floorDiv(4 * c + 3, 1461);
+  const int64_t e = c - floorDiv(1461 * d, 4);
+  const int64_t m = floorDiv(5 * e + 2, 153);
+  const int64_t year = d - 4800 + floorDiv(m, 10);
+  return {static_cast<int32_t>(year <= 0 ? year - 1 : year), static_cast<int32_t>(m + 3 - 12 * floorDiv(m, 10)),
+          static_cast<int32_t>(e - floorDiv(153 * m + 2, 5) + 1)};
+}
+
 std::string IsoDateText(const CivilDate& date) {
   char text[40];
   const long long year = date.Year;

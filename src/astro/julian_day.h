@@ -37,6 +37,9 @@ std::string IsoDateText(const CivilDate& date);
 // The integral Julian Day number of the date.
 int32_t JulianDayNumber(const CivilDate& date);
 
+// The civil date of a Julian Day number: Gregorian from 2299161 (1582-10-15) on, Julian before.
+CivilDate CivilDateOfDayNumber(int32_t julianDayNumber);
+
 // A UTC+8 date and time; historical year.
 struct LocalDateTime {
   int32_t Year, Month, Day, Hour, Minute, Second;

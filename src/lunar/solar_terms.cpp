@@ -3,6 +3,8 @@
 #include <array>
 
 #include "astro/civil_time.h"
+#include "astro/delta_t.h"
+#include "base/floor.h"
 #include "astro/solver.h"
 #include "lunar/names.h"
 
@@ -68,6 +70,12 @@ SolarTermYear ComputeSolarTermYear(int32_t year) {
 CalendarFields ShownFields(TermColumn column, TtMoment moment) {
   const double jd = static_cast<double>(moment.Days + J2000JulianDay + CivilZoneDays);
   return JulianDayToCalendarFields(column != TermColumn::MinorTerm, jd);
+}
+
+CivilDate CivilDateOfTerm(TtMoment moment) {
+  const double jd = static_cast<double>(moment.Days + J2000JulianDay + CivilZoneDays);
+  const double civil = jd - DeltaTDays(jd - 2451545.0);
+  return CivilDateOfDayNumber(Floor(civil + 0.5L));
 }
 
 std::string MonthStartText(const MonthStart& month) {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "astro/calendar_fields.h"
+#include "astro/julian_day.h"
 #include "astro/local_day.h"
 #include "astro/moment.h"
 
@@ -49,6 +50,10 @@ enum class TermColumn { MinorTerm, MajorTerm, MonthStart };
 
 // The date and time a column shows for a moment.
 CalendarFields ShownFields(TermColumn column, TtMoment moment);
+
+// The UTC+8 civil date of a term or new moon, delta-T taken off as in the major-term column,
+// in the calendar of the dates users give (Julian before 1582-10-15).
+CivilDate CivilDateOfTerm(TtMoment moment);
 
 // 腊月大, 正月小, 四闰小: the month's stem, 闰 or 月, and 大 for 30 days or 小 for 29.
 std::string MonthStartText(const MonthStart& month);

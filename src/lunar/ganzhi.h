@@ -1,0 +1,34 @@
+// The 干支 (stem-branch) pillars of a civil date and time, as 八字 reckons them: the year
+// changes at 立春, the month at each 节 (立春, 惊蛰, 清明 ...), both to the second of the term's
+// moment in UTC+8 civil time; the day runs on in a sixty-day cycle (2000-01-01 is 戊午); the
+// hour is the 时辰, two hours from 23:00 (子). Times are UTC+8. The branch 戌 is written in its
+// standard form here. Pure functions; safe on any thread.
+#pragma once
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include "astro/julian_day.h"
+
+namespace nongli {
+
+// Which day the 子时 from 23:00 to midnight belongs to: the next (the custom of 子初换日), or
+// the day on which it falls.
+enum class DayBoundary { At2300, AtMidnight };
+
+struct TimeOfDay {
+  int Hour = 0, Minute = 0;  // 0..23, 0..59
+};
+
+struct Pillars {
+  std::string Year, Month, Day;
+  std::optional<std::string> Hour;  // with a time of day only
+};
+
+// The pillar of a place in the sixty-cycle (0 is 甲子).
+std::string CyclePillar(int64_t index);
+
+Pillars FourPillars(const CivilDate& date, std::optional<TimeOfDay> time, DayBoundary boundary = DayBoundary::At2300);
+
+}  // namespace nongli
