@@ -1,6 +1,6 @@
-// Start-up of the calendar window and month changes, measured in-process on Qt's
-// offscreen platform. Goals: a shown main window within 300 ms of the program's start,
-// a month change (menu choice, redraw of the grid and the panel, painting) within 20 ms.
+// Start-up of the calendar window and month changes, measured in-process on Qt's offscreen
+// platform. Goals: a shown main window within 300 ms of the program's start, a month change
+// (menu choice, redraw of the grid and the panel, painting) within 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,59 +10,60 @@
 #include <cstdlib>
 #include <memory>
 
-#include "rtl/datetime.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/font.h"
-#include "ui/locale.h"
+#include "ui/calendar_window.h"
 
 namespace {
 
-using namespace nongli;
+using nongli::CalendarWindow;
 
-void WaitExposed(TForm& form) {
-  while (!form.Widget()->windowHandle() || !form.Widget()->windowHandle()->isExposed())
+const QLocale Chinese(QStringLiteral("zh_CN"));
+
+void WaitExposed(QWidget& window) {
+  while (!window.windowHandle() || !window.windowHandle()->isExposed())
     QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
   QCoreApplication::processEvents();
 }
 
-double coldStartSeconds = 0;
-
-// The very first start of the process: application object, both windows, the first
-// month drawn with its lunar year computed from nothing, the window shown and painted.
-void StartUpCold(benchmark::State& state) {
-  for (auto _ : state) state.SetIterationTime(coldStartSeconds);
+// The window made, shown and painted.
+std::unique_ptr<CalendarWindow> Start(std::shared_ptr<nongli::LunarCalendar> calendar) {
+  auto window = std::make_unique<CalendarWindow>(Chinese, std::move(calendar));
+  window->show();
+  WaitExposed(*window);
+  window->repaint();
+  return window;
 }
 
-// Later starts in the same process, the lunar year already cached.
+// The very first start of the process: application object, the windows, the first month
+// drawn with its lunar year computed from nothing, the window shown and painted.
+void StartUpCold(benchmark::State& state, double seconds) {
+  for (auto _ : state) state.SetIterationTime(seconds);
+}
+
+// Later starts in the same process, the lunar year already in the calendar handed over.
 void StartUpWarm(benchmark::State& state) {
-  for (auto _ : state) {
-    auto f1 = std::make_unique<TForm1>();
-    auto f2 = std::make_unique<TForm2>();
-    f1->Show();
-    WaitExposed(*f1);
-    f1->Widget()->repaint();
-  }
+  const auto calendar = std::make_shared<nongli::LunarCalendar>();
+  Start(calendar);
+  for (auto _ : state) Start(calendar);
 }
 
-// Alternates between two months with the month menu's handler and paints the result.
+// Later starts with a calendar of their own, which computes the lunar year again.
+void StartUpOwnCalendar(benchmark::State& state) {
+  for (auto _ : state) Start(std::make_shared<nongli::LunarCalendar>());
+}
+
+// Alternates between two months with the month or the year menu's action and paints the
+// result.
 void MonthChange(benchmark::State& state, bool acrossYears) {
-  auto f1 = std::make_unique<TForm1>();
-  auto f2 = std::make_unique<TForm2>();
-  f1->Show();
-  WaitExposed(*f1);
-  SelectedYear = 2024;
-  SelectedDay = 10;
+  auto window = Start(std::make_shared<nongli::LunarCalendar>());
+  window->chooseYear(2024);
+  window->chooseMonth(2);
   int i = 0;
   for (auto _ : state) {
-    if (acrossYears) {
-      TMenuItem year(nullptr);
-      year.Tag = 2024 + (i++ % 2) * 9;
-      f1->YearItemClick(&year);
-    } else {
-      f1->MenuMonthClick(f1->MenuMonth->Items().Items(1 + (i++ % 2)));
-    }
-    f1->Widget()->repaint();
+    if (acrossYears)
+      window->chooseYear(2024 + (i++ % 2) * 9);
+    else
+      window->chooseMonth(2 + (i++ % 2));
+    window->repaint();
   }
 }
 
@@ -73,19 +74,15 @@ int main(int argc, char** argv) {
   clock.start();
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  InstallFontSubstitutes();
-  ApplyLocale(QLocale(QStringLiteral("zh_CN")));
-  {
-    auto f1 = std::make_unique<TForm1>();
-    auto f2 = std::make_unique<TForm2>();
-    f1->Show();
-    WaitExposed(*f1);
-    f1->Widget()->repaint();
-    coldStartSeconds = double(clock.nsecsElapsed()) * 1e-9;
-  }
+  Start(std::make_shared<nongli::LunarCalendar>());
+  const double coldStartSeconds = double(clock.nsecsElapsed()) * 1e-9;
 
-  benchmark::RegisterBenchmark("StartUp/cold", StartUpCold)->UseManualTime()->Iterations(1)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StartUp/cold", StartUpCold, coldStartSeconds)
+      ->UseManualTime()
+      ->Iterations(1)
+      ->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("StartUp/warm", StartUpWarm)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("StartUp/ownCalendar", StartUpOwnCalendar)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MonthChange/sameYear", MonthChange, false)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MonthChange/otherYear", MonthChange, true)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);

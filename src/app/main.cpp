@@ -1,20 +1,17 @@
-// nongli-gui: the calendar window. With --screenshot or --terms-screenshot it draws a
-// window into a PNG file instead, without needing a display.
+// nongli-gui: the calendar window. With --screenshot or --terms-screenshot it draws a window
+// into a PNG file instead, without needing a display.
 #include <QApplication>
 #include <QLocale>
+#include <QPixmap>
 #include <QString>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <exception>
 #include <string>
 
-#include "rtl/datetime.h"
-#include "rtl/errors.h"
-#include "ui/Unit1.h"
-#include "ui/Unit2.h"
-#include "ui/font.h"
-#include "ui/locale.h"
-#include "ui/screenshot.h"
+#include "base/gregorian.h"
+#include "ui/calendar_window.h"
 
 namespace {
 
@@ -72,6 +69,33 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
+bool Save(QWidget& window, const std::string& file) {
+  if (window.grab().save(QString::fromStdString(file), "PNG")) return true;
+  std::fprintf(stderr, "nongli-gui: cannot write %s\n", file.c_str());
+  return false;
+}
+
+// Draws the pictures asked for; the exit status.
+int DrawPictures(nongli::CalendarWindow& window, const Options& options) {
+  int status = 0;
+  try {
+    if (options.haveDate) {
+      // As a user would: pick the date, then browse to it.
+      window.setPicked(nongli::MakeDate(options.year, options.month, options.day), {});
+      window.browse();
+    }
+    if (!options.mainShot.empty() && !Save(window, options.mainShot)) status = 1;
+    if (!options.termsShot.empty()) {
+      window.openSolarTerms();
+      if (!Save(window.solarTermWindow(), options.termsShot)) status = 1;
+    }
+  } catch (const std::exception& e) {
+    std::fprintf(stderr, "nongli-gui: %s\n", e.what());
+    status = 2;
+  }
+  return status;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -81,44 +105,11 @@ int main(int argc, char** argv) {
   if (pictures && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   QApplication app(argc, argv);
-  QApplication::setApplicationName("nongli-gui");
   // No display name: Qt would append it to every window title, and the titles are the calendar's own.
-  nongli::InstallFontSubstitutes();
-  nongli::ApplyLocale(QLocale::system());
-
-  auto* form1 = new nongli::TForm1;
-  auto* form2 = new nongli::TForm2;
-  form1->Show();
-  if (!pictures) {
-    const int status = app.exec();
-    delete form2;
-    delete form1;
-    return status;
-  }
-
-  int status = 0;
-  try {
-    if (options.haveDate) {
-      // As a user would: pick the date, then browse to it.
-      form1->DateTimePicker1->SetDateTime(nongli::EncodeDate(options.year, options.month, options.day));
-      form1->Button2Click(form1->Button2);
-    }
-    if (!options.mainShot.empty() && !nongli::SaveClientArea(*form1, QString::fromStdString(options.mainShot))) {
-      std::fprintf(stderr, "nongli-gui: cannot write %s\n", options.mainShot.c_str());
-      status = 1;
-    }
-    if (!options.termsShot.empty()) {
-      form1->Label1Click(form1->Label1);
-      if (!nongli::SaveClientArea(*form2, QString::fromStdString(options.termsShot))) {
-        std::fprintf(stderr, "nongli-gui: cannot write %s\n", options.termsShot.c_str());
-        status = 1;
-      }
-    }
-  } catch (const nongli::EConvertError& e) {
-    std::fprintf(stderr, "nongli-gui: %s\n", e.what());
-    status = 2;
-  }
-  delete form2;
-  delete form1;
-  return status;
+  QApplication::setApplicationName("nongli-gui");
+  nongli::CalendarWindow window(QLocale::system());
+  // Closing the main window ends the program, even with the solar-term window open.
+  QObject::connect(&window, &nongli::CalendarWindow::closed, &app, &QApplication::quit);
+  window.show();
+  return pictures ? DrawPictures(window, options) : app.exec();
 }

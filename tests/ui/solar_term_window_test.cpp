@@ -1,66 +1,71 @@
-// The solar-term window opened from the main window's info panel.
-#include <QTest>
-
-#include "lunar/report.h"
-#include "ui_test_support.h"
+// The solar-term window opened from the calendar window's info panel.
+#include "lunar/solar_terms.h"
+#include "window_user.h"
 
 namespace nongli {
 namespace {
 
-using testing::G;
-using testing::Windows;
+using testing::Centre;
+using testing::U;
+using testing::WindowUser;
 
-class SolarTermWindow : public ::testing::TestWithParam<const char*> {
+class SolarTermWindowTest : public ::testing::TestWithParam<const char*> {
  protected:
-  Windows w{GetParam()};
-  TForm1& f = w.f1();
-  TForm2& f2 = w.f2();
-  QPoint label1 = Windows::Centre(*w.f1().Label1);
+  WindowUser w{GetParam()};
+  SolarTermWindow& terms = w.window().solarTermWindow();
+  QPoint link = Centre(w.ui().solarTermLink);
 };
 
-INSTANTIATE_TEST_SUITE_P(Locales, SolarTermWindow, ::testing::Values("zh_CN", "en_US"));
+INSTANTIATE_TEST_SUITE_P(Locales, SolarTermWindowTest, ::testing::Values("zh_CN", "en_US"));
 
-const char* const Header = "节气  节气的阳历时间      节气  节气的阳历时间      月份      开始日期及时辰";
+const char* const Heading = "节气  节气的阳历时间      节气  节气的阳历时间      月份      开始日期及时辰";
 
-TEST_P(SolarTermWindow, ShowsTheReportOfThePickersYearOnceOverTheMainWindow) {
-  EXPECT_FALSE(f2.Showing());
-  EXPECT_EQ(G(Header).size(), 76u);
-  f.SetPosition(40, 30);
-  w.BrowseTo(2024, 7, 1);
-  w.Click(label1);
-  w.Click(label1);  // a second opening refills, it does not append
-  ASSERT_TRUE(f2.Showing());
-  EXPECT_EQ(f2.Caption(), G("2024年24节气时辰表："));
-  EXPECT_EQ(f2.FormLeft(), f.FormLeft());
-  EXPECT_EQ(f2.FormTop(), f.FormTop());
-  std::string report;
-  BuildSolarTermReport(2024, report);
-  EXPECT_EQ(f2.Memo1->Text(), G(Header) + "\r\n" + report + "\r\n");
-  EXPECT_EQ(report.substr(0, 13), G("大雪: 2023-12"));
+// The heading is 76 half-width columns wide, a Chinese character taking two.
+TEST(SolarTermHeading, Is76ColumnsWide) {
+  int columns = 0;
+  for (QChar c : U(Heading)) columns += c.unicode() < 0x80 ? 1 : 2;
+  EXPECT_EQ(columns, 76);
 }
 
-TEST_P(SolarTermWindow, ListsThePickersYearNotTheShownYear) {
+TEST_P(SolarTermWindowTest, ShowsTheTableOfThePickersYearOnceOverTheMainWindow) {
+  EXPECT_FALSE(terms.isVisible());
+  w.window().move(40, 30);
+  w.BrowseTo(2024, 7, 1);
+  w.Click(link);
+  w.Click(link);  // a second opening refills, it does not append
+  ASSERT_TRUE(terms.isVisible());
+  EXPECT_EQ(terms.windowTitle(), U("2024年24节气时辰表："));
+  EXPECT_EQ(terms.pos(), w.window().pos());
+  const QString table = QString::fromStdString(SolarTermTableText(ComputeSolarTermYear(2024)));
+  EXPECT_TRUE(table.startsWith(U("大雪: 2023-12")));
+  // Each text ends a line; the table's last line end leaves an empty line after it.
+  EXPECT_EQ(terms.table().toPlainText(), U(Heading) + "\n" + QString(table).replace("\r\n", "\n"));
+  EXPECT_EQ(terms.table().blockCount(), 1 + int(table.count("\r\n")) + 1);
+}
+
+TEST_P(SolarTermWindowTest, ListsThePickersYearNotTheShownYear) {
   w.BrowseTo(2024, 2, 1);
   w.ChooseYear(2033);
-  ASSERT_EQ(f.Label20->Caption(), "2033");
-  w.Click(label1);
-  EXPECT_EQ(f2.Caption(), G("2024年24节气时辰表："));
+  ASSERT_EQ(w.ui().yearNumber->text(), "2033");
+  w.Click(link);
+  EXPECT_EQ(terms.windowTitle(), U("2024年24节气时辰表："));
 }
 
-TEST_P(SolarTermWindow, ClosingHidesItAndTheMainWindowStaysUsable) {
+TEST_P(SolarTermWindowTest, ClosingHidesItAndTheMainWindowStaysUsable) {
   w.BrowseTo(2024, 2, 1);
-  w.Click(label1);
-  ASSERT_TRUE(f2.Showing());
-  QTest::mouseClick(f2.Button1->Button(), Qt::LeftButton);
-  EXPECT_FALSE(f2.Showing());
-  EXPECT_FALSE(f2.Memo1->Text().empty());  // keeps its text until the next opening
-  w.Click(label1);
-  EXPECT_TRUE(f2.Showing());
-  f2.Widget()->close();  // by the title bar
-  EXPECT_FALSE(f2.Showing());
-  EXPECT_TRUE(f.Showing());
-  w.Press(Windows::Centre(*DayCells[size_t(w.PositionOf(10))]));
-  EXPECT_EQ(SelectedDay, 10);
+  w.Click(link);
+  ASSERT_TRUE(terms.isVisible());
+  EXPECT_EQ(terms.closeButton()->text(), U("关闭"));
+  QTest::mouseClick(terms.closeButton(), Qt::LeftButton);
+  EXPECT_FALSE(terms.isVisible());
+  EXPECT_FALSE(terms.table().toPlainText().isEmpty());  // keeps its text until the next opening
+  w.Click(link);
+  EXPECT_TRUE(terms.isVisible());
+  terms.close();  // by the title bar
+  EXPECT_FALSE(terms.isVisible());
+  EXPECT_TRUE(w.window().isVisible());
+  w.Press(Centre(w.DayCellOf(10)));
+  EXPECT_EQ(w.window().selection().Day, 10);
 }
 
 }  // namespace

@@ -4,13 +4,10 @@
 #include <QApplication>
 #include <cstdlib>
 
-#include "ui/font.h"
-
 int main(int argc, char** argv) {
   // Test discovery runs this program too, outside the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
-  nongli::InstallFontSubstitutes();
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }

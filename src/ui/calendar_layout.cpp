@@ -1,0 +1,201 @@
+// Where the calendar window's controls lie and how they look: one table, read in order, so
+// that each control lies above those before it; then the grid cells above them all.
+#include <QDate>
+#include <variant>
+
+#include "ui/calendar_window.h"
+#include "ui/fonts.h"
+#include "ui/locale_format.h"
+#include "ui/widget_style.h"
+
+namespace nongli {
+namespace {
+
+using Controls = CalendarWindow::Controls;
+template <class W>
+using Slot = W* Controls::*;
+// The member that keeps a control; none for a text the window never changes.
+using Keep = std::variant<std::monostate, Slot<TextLabel>, Slot<SunkenRule>, Slot<OutlinedBox>, Slot<QPushButton>,
+                          Slot<QLineEdit>, Slot<QDateEdit>>;
+
+enum class Menu { None, Month, Year };  // the menu a right click opens
+
+constexpr QRgb Black = qRgb(0, 0, 0), White = qRgb(255, 255, 255), Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255),
+               Fuchsia = qRgb(255, 0, 255), SkyBlue = qRgb(166, 202, 240);
+constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop, TopCentre = Qt::AlignHCenter | Qt::AlignTop;
+
+struct Look {
+  Face face = Face::Dialog;
+  int size = 11;  // character height in pixels
+  bool bold = false;
+  QRgb color = Black;  // of the text; of the outline for a box
+  Qt::Alignment align = TopLeft;
+  std::optional<QRgb> fill = std::nullopt;  // a label's background, a box's inside
+  bool fit = false;                         // a label sized to its text
+};
+
+constexpr Look Heading = {.face = Face::Song, .size = 12, .align = TopCentre, .fill = White};
+constexpr Look Weekend = {.face = Face::Song, .size = 12, .color = Red, .align = TopCentre, .fill = White};
+constexpr Look Suffix = {.face = Face::Song, .size = 13, .bold = true, .fill = White};
+constexpr Look Info = {.face = Face::Song, .size = 12, .color = Fuchsia, .fit = true};
+constexpr Look DayNumber = {.face = Face::ArialBlack, .size = 15, .align = Qt::AlignCenter};
+constexpr Look LunarText = {.face = Face::Song, .size = 12, .color = qRgb(0, 64, 0), .align = Qt::AlignCenter};
+
+}  // namespace
+
+struct LayoutPart {
+  Keep keep;
+  QRect rect;  // a label sized to its text keeps only the top left corner
+  Look look = {};
+  const char* text = "";  // UTF-8
+  Menu menu = Menu::None;
+};
+
+namespace {
+
+// clang-format off
+const LayoutPart Layout[] = {
+    {&Controls::monthArea, {0, 0, 95, 40}, {}, "", Menu::Month},
+    {&Controls::yearWatermark, {0, 56, 313, 72},
+     {.face = Face::ArialBlack, .size = 64, .color = qRgb(255, 232, 221), .align = Qt::AlignCenter}},
+    {&Controls::monthWatermark, {0, 98, 313, 134},
+     {.face = Face::ArialBlack, .size = 120, .color = qRgb(235, 235, 235), .align = Qt::AlignCenter}},
+    {&Controls::yearArea, {94, 0, 154, 40}, {}, "", Menu::Year},
+    {&Controls::headerRule, {9, 46, 297, 10}},
+    {&Controls::yearNumber, {118, -1, 76, 40},
+     {.face = Face::ArialBlack, .size = 28, .color = Blue, .align = Qt::AlignLeft | Qt::AlignVCenter, .fit = true},
+     "", Menu::Year},
+    {{}, {13, 40, 36, 12}, Weekend, "星期日"},
+    {{}, {53, 40, 36, 12}, Heading, "星期一"},
+    {{}, {93, 40, 36, 12}, Heading, "星期二"},
+    {{}, {133, 40, 36, 12}, Heading, "星期三"},
+    {{}, {173, 40, 36, 12}, Heading, "星期四"},
+    {{}, {213, 40, 36, 12}, Heading, "星期五"},
+    {{}, {253, 40, 36, 12}, Weekend, "星期六"},
+    {{}, {64, 20, 14, 13}, Suffix, "月", Menu::Month},
+    {{}, {210, 17, 14, 13}, Suffix, "年", Menu::Year},
+    {{}, {10, 326, 96, 13}, {.fill = White}, "请输入阳历日期："},
+    {&Controls::infoPanel, {8, 263, 304, 52}, {.color = Black, .fill = SkyBlue}},
+    {&Controls::lunarDateLabel, {12, 294, 0, 0}, Info},
+    {&Controls::selectedDateLabel, {13, 272, 0, 0}, Info},
+    {&Controls::festivalLabel, {219, 272, 0, 0}, Info},
+    {&Controls::starSignLabel, {140, 294, 0, 0}, Info},
+    {&Controls::zodiacLabel, {219, 294, 0, 0}, Info},
+    {&Controls::highlight, {12, 56, 36, 30}, {.color = qRgb(0, 128, 0), .fill = qRgb(126, 226, 129)}},
+    {&Controls::todayLink, {271, 19, 24, 13}, {.align = TopCentre, .fill = White}, "今天"},
+    {&Controls::monthNumber, {14, 3, 36, 37},
+     {.face = Face::Arial, .size = 32, .bold = true, .color = qRgb(128, 128, 192), .fit = true}, "", Menu::Month},
+    {&Controls::solarTermLink, {279, 271, 32, 39}, {.color = Blue, .fill = SkyBlue}, "点击\n查看\n节气"},
+    {&Controls::convertButton, {234, 323, 44, 22}, {}, "转换"},
+    {&Controls::lunarDateEdit, {12, 349, 296, 32}, {.face = Face::Song, .size = 24, .color = Red}},
+    {&Controls::datePicker, {107, 323, 127, 20}},
+    {&Controls::browseButton, {279, 323, 42, 21}, {}, "浏览"},
+};
+// clang-format on
+
+QFont FontOf(const Look& look) { return MakeFont(look.face, look.size, look.bold); }
+
+template <class W>
+W* Make(const LayoutPart& part, QWidget* parent);
+
+template <>
+TextLabel* Make<TextLabel>(const LayoutPart& part, QWidget* parent) {
+  auto* label = new TextLabel(parent);
+  label->setGeometry(part.rect);
+  label->setFont(FontOf(part.look));
+  label->setTextColor(part.look.color);
+  label->setAlignment(part.look.align);
+  if (part.look.fill) label->setBackground(QColor(*part.look.fill));
+  label->setFitToText(part.look.fit);
+  label->setText(QString::fromUtf8(part.text));
+  return label;
+}
+
+template <>
+SunkenRule* Make<SunkenRule>(const LayoutPart& part, QWidget* parent) {
+  auto* rule = new SunkenRule(parent);
+  rule->setGeometry(part.rect);
+  return rule;
+}
+
+template <>
+OutlinedBox* Make<OutlinedBox>(const LayoutPart& part, QWidget* parent) {
+  auto* box = new OutlinedBox(*part.look.fill, part.look.color, parent);
+  box->setGeometry(part.rect);
+  return box;
+}
+
+template <>
+QPushButton* Make<QPushButton>(const LayoutPart& part, QWidget* parent) {
+  auto* button = new QPushButton(QString::fromUtf8(part.text), parent);
+  SetFontAndColor(button, FontOf(part.look), part.look.color);
+  button->setGeometry(part.rect);
+  return button;
+}
+
+template <>
+QLineEdit* Make<QLineEdit>(const LayoutPart& part, QWidget* parent) {
+  auto* edit = new QLineEdit(parent);
+  SetFontAndColor(edit, FontOf(part.look), part.look.color);
+  edit->setGeometry(part.rect);
+  return edit;
+}
+
+// Spin buttons rather than a drop-down calendar, and the dates the engine's grid can show.
+template <>
+QDateEdit* Make<QDateEdit>(const LayoutPart& part, QWidget* parent) {
+  auto* picker = new QDateEdit(parent);
+  picker->setCalendarPopup(false);
+  picker->setButtonSymbols(QAbstractSpinBox::UpDownArrows);
+  picker->setDisplayFormat(PickerFormatOf(parent->locale()));
+  picker->setDateRange(QDate(CalendarWindow::FirstPickerYear, 1, 1), QDate(LastGregorianYear, 12, 31));
+  SetFontAndColor(picker, FontOf(part.look), part.look.color);
+  picker->setGeometry(part.rect);
+  return picker;
+}
+
+template <class... F>
+struct Overloaded : F... {
+  using F::operator()...;
+};
+template <class... F>
+Overloaded(F...) -> Overloaded<F...>;
+
+}  // namespace
+
+void CalendarWindow::place(const LayoutPart& part) {
+  QWidget* control =
+      std::visit(Overloaded{[&](std::monostate) -> QWidget* { return Make<TextLabel>(part, this); },
+                            [&]<class W>(Slot<W> slot) -> QWidget* { return ui_.*slot = Make<W>(part, this); }},
+                 part.keep);
+  if (part.menu == Menu::None) return;
+  QMenu* menu = part.menu == Menu::Month ? ui_.monthMenu : ui_.yearMenu;
+  connect(static_cast<TextLabel*>(control), &TextLabel::menuRequested, menu, [menu](QPoint at) { menu->popup(at); });
+}
+
+void CalendarWindow::createMenus() {
+  ui_.monthMenu = new QMenu(this);
+  for (int month = 1; month <= 12; ++month) {
+    connect(ui_.monthMenu->addAction(QString()), &QAction::triggered, this,
+            [this, month] { guarded([this, month] { chooseMonth(month); }); });
+  }
+  ui_.yearMenu = new QMenu(this);
+}
+
+void CalendarWindow::createControls() {
+  for (const LayoutPart& part : Layout) place(part);
+  // The grid: position k lies in row (k - 1) / 7 and column (k - 1) % 7, Sunday first.
+  for (int k = 1; k <= GridPositions; ++k) {
+    const int left = 12 + 40 * ((k - 1) % 7), top = 54 + 35 * ((k - 1) / 7);
+    TextLabel*& day = ui_.dayNumberCells[size_t(k)];
+    TextLabel*& lunar = ui_.lunarTextCells[size_t(k)];
+    day = Make<TextLabel>({{}, {left, top, 36, 19}, DayNumber}, this);
+    lunar = Make<TextLabel>({{}, {left, top + 18, 36, 12}, LunarText}, this);
+    day->hide();
+    lunar->hide();
+    connect(day, &TextLabel::pressed, this, [this, k] { guarded([this, k] { pressCell(k, false); }); });
+    connect(lunar, &TextLabel::pressed, this, [this, k] { guarded([this, k] { pressCell(k, true); }); });
+  }
+}
+
+}  // namespace nongli

@@ -1,0 +1,198 @@
+#include "ui/calendar_window.h"
+
+#include <QCloseEvent>
+#include <QDate>
+#include <QShowEvent>
+
+#include "base/clock.h"
+#include "base/date_error.h"
+#include "lunar/day_facts.h"
+#include "ui/fonts.h"
+#include "ui/locale_format.h"
+#include "ui/widget_style.h"
+
+namespace nongli {
+namespace {
+
+QString Text(const std::string& utf8) { return QString::fromUtf8(utf8.data(), qsizetype(utf8.size())); }
+
+// The engine's colour numbers are blue * 65536 + green * 256 + red.
+QColor ColorOfNumber(uint32_t number) {
+  return QColor(int(number & 0xFF), int((number >> 8) & 0xFF), int(number >> 16));
+}
+
+// The picker's value as the window was designed: 1 January 2015, 13:27:09.67.
+constexpr GregorianDate DesignedPickerDate{std::chrono::year{2015}, std::chrono::January, std::chrono::day{1}};
+constexpr std::chrono::milliseconds DesignedPickerTime{48429670};
+
+}  // namespace
+
+CalendarWindow::CalendarWindow(const QLocale& locale, std::shared_ptr<LunarCalendar> calendar)
+    : QWidget(nullptr, FixedDialogFlags),
+      format_(DateFormatOf(locale)),
+      calendar_(std::move(calendar)),
+      today_(LocalToday()) {
+  setLocale(locale);
+  setWindowTitle(QString::fromUtf8("阳历农历转换----青石听泉编制"));
+  SetBackground(this, Qt::white);
+  setFont(MakeFont(Face::Dialog, 11));
+  setFixedSize(326, 398);
+  move(531, 264);
+  createMenus();
+  createControls();
+  connectControls();
+  setPicked(DesignedPickerDate, DesignedPickerTime);
+  // At start the year menu is built around the designed picker value, whatever today is.
+  fillDateMenus();
+  solarTerms_ = std::make_unique<SolarTermWindow>();
+}
+
+CalendarWindow::~CalendarWindow() = default;
+
+void CalendarWindow::connectControls() {
+  connect(ui_.todayLink, &TextLabel::clicked, this, [this] { guarded([this] { showToday(); }); });
+  connect(ui_.solarTermLink, &TextLabel::clicked, this, [this] { guarded([this] { openSolarTerms(); }); });
+  connect(ui_.convertButton, &QPushButton::clicked, this, [this] { guarded([this] { convert(); }); });
+  connect(ui_.browseButton, &QPushButton::clicked, this, [this] { guarded([this] { browse(); }); });
+  setTabOrder(ui_.convertButton, ui_.lunarDateEdit);
+  setTabOrder(ui_.lunarDateEdit, ui_.datePicker);
+  setTabOrder(ui_.datePicker, ui_.browseButton);
+}
+
+void CalendarWindow::guarded(const std::function<void()>& handler) { RunReported(handler, reportError_); }
+
+GregorianDate CalendarWindow::pickedDate() const {
+  const QDate date = ui_.datePicker->date();
+  return MakeDate(date.year(), date.month(), date.day());
+}
+
+void CalendarWindow::setPicked(GregorianDate date, std::chrono::milliseconds timeOfDay) {
+  const int year = YearOf(date), month = MonthOf(date), day = DayOf(date);
+  if (year < FirstPickerYear) {
+    throw DateError("Date " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
+                    " is before the first date the picker offers");
+  }
+  ui_.datePicker->setDate(QDate(year, month, day));
+  pickedTimeOfDay_ = timeOfDay;
+}
+
+void CalendarWindow::fillDateMenus() {
+  const QList<QAction*> months = ui_.monthMenu->actions();
+  for (int m = 0; m < 12; ++m) months[m]->setText(Text(format_.MonthNames[size_t(m)]));
+  // Submenus own their entries; deleting them empties the year menu.
+  qDeleteAll(ui_.yearMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
+  ui_.yearMenu->clear();
+  // 21 decades of 10 years from the picked year's century; a decade entry itself does nothing.
+  const int first = YearOf(pickedDate()) / 100 * 100;
+  for (int decade = first; decade <= first + 200; decade += 10) {
+    QMenu* years = ui_.yearMenu->addMenu(QString::number(decade));
+    for (int year = decade; year <= decade + 9; ++year) {
+      connect(years->addAction(QString::number(year)), &QAction::triggered, this,
+              [this, year] { guarded([this, year] { chooseYear(year); }); });
+    }
+  }
+}
+
+void CalendarWindow::showMonth(GregorianDate date) {
+  MonthView view = BuildMonthView(date, *calendar_);
+  const DayFacts facts = FactsOfShownDay(view, view.Day, *calendar_, format_);
+  ui_.yearWatermark->setText(QString::number(view.Year));
+  ui_.yearNumber->setText(QString::number(view.Year));
+  ui_.monthNumber->setText(QString::number(view.Month));
+  ui_.monthWatermark->setText(QString::number(view.Month));
+  ui_.selectedDateLabel->setText(Text(facts.SelectedDateText));
+  ui_.lunarDateLabel->setText(Text(facts.LunarDateText));
+  ui_.zodiacLabel->setText(Text(facts.ZodiacText));
+  drawGrid(view);
+  if (view.SelectedPosition > 0) {
+    ui_.highlight->move(ui_.dayNumberCells[size_t(view.SelectedPosition)]->pos() + QPoint(-1, 1));
+  }
+  // A month whose drawing broke off leaves what it did not reach as it was.
+  if (view.StarSign) ui_.starSignLabel->setText(Text(*view.StarSign));
+  if (view.Festival) ui_.festivalLabel->setText(Text(*view.Festival));
+  view_ = std::move(view);
+}
+
+void CalendarWindow::drawGrid(const MonthView& view) {
+  for (size_t k = 1; k <= GridPositions; ++k) {
+    const MonthCell& cell = view.Cells[k];
+    TextLabel* day = ui_.dayNumberCells[k];
+    TextLabel* lunar = ui_.lunarTextCells[k];
+    day->setTextColor(ColorOfNumber(cell.DayColor));
+    lunar->setTextColor(ColorOfNumber(cell.LunarColor));
+    day->setText(Text(cell.DayText));
+    lunar->setText(Text(cell.LunarText));
+    day->setVisible(cell.Visible);
+    lunar->setVisible(cell.Visible);
+  }
+}
+
+// A press of any button on either cell of a day selects it: the highlight moves behind the
+// pressed cell and the panel describes the day. The grid is not redrawn.
+void CalendarWindow::pressCell(int position, bool lunarText) {
+  const TextLabel* cell = (lunarText ? ui_.lunarTextCells : ui_.dayNumberCells)[size_t(position)];
+  ui_.highlight->move(cell->pos() + (lunarText ? QPoint(0, -16) : QPoint(-1, 1)));
+  const int day = view_.Cells[size_t(position)].Day;
+  selection_ = {view_.Year, view_.Month, day};
+  describeDay(day);
+}
+
+void CalendarWindow::describeDay(int day) {
+  const DayFacts facts = FactsOfShownDay(view_, day, *calendar_, format_);
+  ui_.selectedDateLabel->setText(Text(facts.SelectedDateText));
+  ui_.lunarDateLabel->setText(Text(facts.LunarDateText));
+  ui_.starSignLabel->setText(Text(facts.StarSign));
+  ui_.zodiacLabel->setText(Text(facts.ZodiacText));
+  ui_.festivalLabel->setText(Text(facts.Festival.value_or(std::string())));
+}
+
+void CalendarWindow::chooseMonth(int month) {
+  selection_.Month = month;
+  showMonth(ClampedDate(selection_.Year, selection_.Month, selection_.Day));
+}
+
+void CalendarWindow::chooseYear(int year) {
+  selection_.Year = year;
+  showMonth(ClampedDate(selection_.Year, selection_.Month, selection_.Day));
+}
+
+void CalendarWindow::convert() {
+  const GregorianDate date = pickedDate();
+  const LunarDate lunar = calendar_->DateOf(CivilDate{YearOf(date), MonthOf(date), DayOf(date)});
+  ui_.lunarDateEdit->setText(Text(LunarDateText(lunar)));
+}
+
+void CalendarWindow::browse() {
+  fillDateMenus();
+  showMonth(pickedDate());
+}
+
+void CalendarWindow::showToday() {
+  showMonth(LocalToday());
+  setPicked(LocalToday(), LocalTimeOfDay());
+  browse();
+}
+
+void CalendarWindow::openSolarTerms() {
+  solarTerms_->fill(YearOf(pickedDate()));
+  solarTerms_->move(pos());
+  solarTerms_->open();
+}
+
+// Showing the window starts it on today: the picker at the present moment, today selected.
+void CalendarWindow::showEvent(QShowEvent* event) {
+  QWidget::showEvent(event);
+  if (event->spontaneous()) return;
+  guarded([this] {
+    setPicked(LocalToday(), LocalTimeOfDay());
+    selection_ = {YearOf(today_), MonthOf(today_), DayOf(today_)};
+    showMonth(pickedDate());
+  });
+}
+
+void CalendarWindow::closeEvent(QCloseEvent* event) {
+  QWidget::closeEvent(event);
+  emit closed();
+}
+
+}  // namespace nongli

@@ -1,0 +1,136 @@
+// The calendar's main window: a Gregorian month with the lunar day under each day number, a
+// header whose month and year open menus, a panel describing the selected day, and a row that
+// converts a picked date. Everything the grid shows comes from the engine's month model.
+#pragma once
+
+#include <QDateEdit>
+#include <QLineEdit>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QWidget>
+#include <array>
+#include <chrono>
+#include <memory>
+
+#include "base/date_format.h"
+#include "base/gregorian.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/month_view.h"
+#include "ui/error_report.h"
+#include "ui/shapes.h"
+#include "ui/solar_term_window.h"
+#include "ui/text_label.h"
+
+namespace nongli {
+
+struct LayoutPart;
+
+class CalendarWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  // The controls by their role, in stacking order: each lies above those before it.
+  struct Controls {
+    TextLabel* monthArea = nullptr;  // right-click area of the month menu
+    TextLabel* yearWatermark = nullptr;
+    TextLabel* monthWatermark = nullptr;
+    TextLabel* yearArea = nullptr;  // right-click area of the year menu
+    SunkenRule* headerRule = nullptr;
+    TextLabel* yearNumber = nullptr;
+    OutlinedBox* infoPanel = nullptr;
+    TextLabel* lunarDateLabel = nullptr;
+    TextLabel* selectedDateLabel = nullptr;
+    TextLabel* festivalLabel = nullptr;
+    TextLabel* starSignLabel = nullptr;
+    TextLabel* zodiacLabel = nullptr;
+    OutlinedBox* highlight = nullptr;  // behind the selected day's cells
+    TextLabel* todayLink = nullptr;
+    TextLabel* monthNumber = nullptr;
+    TextLabel* solarTermLink = nullptr;
+    QPushButton* convertButton = nullptr;
+    QLineEdit* lunarDateEdit = nullptr;
+    QDateEdit* datePicker = nullptr;
+    QPushButton* browseButton = nullptr;
+    // Grid positions 1..37 (entry 0 unused), above everything else.
+    std::array<TextLabel*, GridPositions + 1> dayNumberCells{};
+    std::array<TextLabel*, GridPositions + 1> lunarTextCells{};
+    QMenu* monthMenu = nullptr;
+    QMenu* yearMenu = nullptr;
+  };
+
+  // The date the month and year menus combine a chosen month or year with.
+  struct Selection {
+    int Year = 0, Month = 0, Day = 0;
+    friend bool operator==(const Selection&, const Selection&) = default;
+  };
+
+  // Month names and dates in the style of the locale. The window keeps the lunar year tables
+  // it computes in its calendar; windows given the same calendar share them.
+  explicit CalendarWindow(const QLocale& locale = QLocale(),
+                          std::shared_ptr<LunarCalendar> calendar = std::make_shared<LunarCalendar>());
+  ~CalendarWindow() override;
+
+  const Controls& controls() const { return ui_; }
+  SolarTermWindow& solarTermWindow() { return *solarTerms_; }
+
+  // Where errors escaping the window's handlers go; a message box unless replaced.
+  void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
+
+  Selection selection() const { return selection_; }
+  const MonthView& shownMonth() const { return view_; }
+
+  // The first year the picker offers; it runs to the grid's last year.
+  static constexpr int FirstPickerYear = 1601;
+
+  // The picker's value: the date it shows and the time of day that goes with it.
+  GregorianDate pickedDate() const;
+  std::chrono::milliseconds pickedTimeOfDay() const { return pickedTimeOfDay_; }
+  // DateError for a date before the picker's first year.
+  void setPicked(GregorianDate date, std::chrono::milliseconds timeOfDay);
+
+  // Draws the month of the date into the grid, highlights the date and describes it in the
+  // panel. The selection stays as it is.
+  void showMonth(GregorianDate date);
+
+  // The actions of the window's controls. Called directly they raise the engine's errors;
+  // from the controls, errors go to the error reporter.
+ public slots:
+  void chooseMonth(int month);  // the month menu
+  void chooseYear(int year);    // the year menu
+  void convert();               // 转换: the picked date's lunar date into the edit box
+  void browse();                // 浏览: rebuilds the menus and shows the picked month
+  void showToday();             // 今天: today's month, the picker at the present moment
+  void openSolarTerms();        // the solar-term table of the picked year, over this window
+
+ signals:
+  // The user closed the window: the program ends.
+  void closed();
+
+ protected:
+  void showEvent(QShowEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
+ private:
+  void place(const LayoutPart& part);
+  void createControls();
+  void createMenus();
+  void connectControls();
+  void fillDateMenus();
+  void drawGrid(const MonthView& view);
+  void pressCell(int position, bool lunarText);
+  void describeDay(int day);
+  void guarded(const std::function<void()>& handler);
+
+  Controls ui_;
+  std::unique_ptr<SolarTermWindow> solarTerms_;
+  ErrorReporter reportError_ = ShowErrorBox;
+  DateFormat format_;
+  std::shared_ptr<LunarCalendar> calendar_;
+  MonthView view_;  // the month shown
+  Selection selection_;
+  GregorianDate today_;  // the date the window was made on, selected when it is shown
+  std::chrono::milliseconds pickedTimeOfDay_{};
+};
+
+}  // namespace nongli

@@ -1,0 +1,27 @@
+// The user's locale as the calendar writes dates: the date format of the info panel and the
+// display format of the date picker.
+#pragma once
+
+#include <QLocale>
+#include <QString>
+#include <string>
+
+#include "base/date_format.h"
+
+namespace nongli {
+
+// The locale's date separator, short date pattern and long month names.
+DateFormat DateFormatOf(const QLocale& locale);
+
+// The separator between the fields of the locale's short date; '/' when it has none that
+// is one printable ASCII character.
+char DateSeparatorOf(const QLocale& locale);
+
+// A Qt date format in the pattern language of DateFormat: y, m and d runs, '/' for the
+// separator, other text quoted; weekday names are left out.
+std::string DatePatternOf(const QString& qtFormat, char separator);
+
+// The locale's long date format without the weekday name, which the picker has no room for.
+QString PickerFormatOf(const QLocale& locale);
+
+}  // namespace nongli

@@ -1,0 +1,51 @@
+#include "ui/solar_term_window.h"
+
+#include <QGuiApplication>
+
+#include "lunar/solar_terms.h"
+#include "ui/fonts.h"
+#include "ui/widget_style.h"
+
+namespace nongli {
+
+SolarTermWindow::SolarTermWindow()
+    : QWidget(nullptr, FixedDialogFlags), table_(new QPlainTextEdit(this)), closeButton_(new QPushButton(this)) {
+  SetBackground(this, ButtonFace);
+  setFont(MakeFont(Face::Dialog, 11));
+  setFixedSize(504, 404);
+  move(579, 276);
+
+  table_->setGeometry(0, 0, 497, 353);
+  // The Song face draws digits and blanks at exactly half the width of a Chinese character,
+  // so the blank-separated columns line up under the heading, and a line still fits the
+  // box's width at 12 px.
+  SetFontAndColor(table_, MakeFont(Face::Song, 12), Qt::black);
+  table_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  table_->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+
+  closeButton_->setGeometry(184, 368, 73, 25);
+  SetFontAndColor(closeButton_, MakeFont(Face::Dialog, 11), Qt::black);
+  closeButton_->setText(QString::fromUtf8("关闭"));
+  connect(closeButton_, &QPushButton::clicked, this, &QWidget::close);
+  setTabOrder(table_, closeButton_);
+}
+
+void SolarTermWindow::fill(int32_t year) {
+  table_->clear();
+  // Each appended text ends a line; the table's own last line end leaves an empty line.
+  table_->appendPlainText(QString::fromUtf8(SolarTermTableHeading.data(), qsizetype(SolarTermTableHeading.size())));
+  QString text = QString::fromUtf8(SolarTermTableText(ComputeSolarTermYear(year)));
+  table_->appendPlainText(text.replace(QLatin1String("\r\n"), QLatin1String("\n")));
+  setWindowTitle(QString::fromUtf8(SolarTermTableTitle(year)));
+}
+
+void SolarTermWindow::open() {
+  show();
+  // Windowless rendering has no stacking of windows and complains of every attempt.
+  if (QGuiApplication::platformName() == QLatin1String("offscreen")) return;
+  raise();
+  activateWindow();
+}
+
+}  // namespace nongli

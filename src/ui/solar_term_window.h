@@ -1,0 +1,32 @@
+// The window listing a year's solar terms with their times and the first days of its lunar
+// months, under a heading line. Closing it only hides it; it keeps its text until refilled.
+#pragma once
+
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QWidget>
+#include <cstdint>
+
+namespace nongli {
+
+class SolarTermWindow : public QWidget {
+  Q_OBJECT
+
+ public:
+  SolarTermWindow();
+
+  // Replaces the text with the heading and the table of the year, and titles the window
+  // with the year.
+  void fill(int32_t year);
+  // Shows the window in front of the others.
+  void open();
+
+  const QPlainTextEdit& table() const { return *table_; }
+  QPushButton* closeButton() const { return closeButton_; }
+
+ private:
+  QPlainTextEdit* table_;
+  QPushButton* closeButton_;
+};
+
+}  // namespace nongli

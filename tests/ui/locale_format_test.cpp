@@ -1,0 +1,64 @@
+// The user's locale turned into the date formats of the window.
+#include "ui/locale_format.h"
+
+#include <gtest/gtest.h>
+
+#include "base/gregorian.h"
+
+namespace nongli {
+namespace {
+
+TEST(DatePattern, QtPatternsBecomeOurPatterns) {
+  const struct {
+    const char* qt;
+    char separator;
+    const char* ours;
+  } cases[] = {
+      {"M/d/yy", '/', "m/d/yy"},
+      {"yyyy/M/d", '/', "yyyy/m/d"},
+      {"dd.MM.yy", '.', "dd/mm/yy"},
+      {"yyyy-MM-dd", '-', "yyyy/mm/dd"},
+      {"dddd, MMMM d, yyyy", '/', "mmmm\" \"d\", \"yyyy"},
+      {"dddd d MMMM yyyy", '/', "d\" \"mmmm\" \"yyyy"},
+      {"d 'de' MMMM 'de' yyyy", '/', "d\" de \"mmmm\" de \"yyyy"},
+      {"yyyy年M月d日dddd", '/', "yyyy\"年\"m\"月\"d\"日\""},
+      {"d. 'o''clock' M", '/', "d\". o'clock \"m"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(DatePatternOf(QString::fromUtf8(c.qt), c.separator), c.ours) << c.qt;
+}
+
+TEST(DateFormatOf, SeparatorShortDateAndMonthNamesOfTheLocale) {
+  const GregorianDate date = MakeDate(2024, 2, 10);
+  const struct {
+    const char* locale;
+    char separator;
+    const char* shortDate;
+    const char* january;
+    const char* february;
+  } cases[] = {
+      {"zh_CN", '/', "2024/2/10", "一月", "二月"},
+      {"en_US", '/', "2/10/24", "January", "February"},
+      {"de_DE", '.', "10.02.24", "Januar", "Februar"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.locale);
+    const DateFormat format = DateFormatOf(QLocale(c.locale));
+    EXPECT_EQ(format.Separator, c.separator);
+    EXPECT_EQ(ShortDateText(date, format), c.shortDate);
+    EXPECT_EQ(format.MonthNames[0], c.january);
+    EXPECT_EQ(format.MonthNames[1], c.february);
+    EXPECT_EQ(FormatDate("mmmm", date, format), c.february);
+  }
+  EXPECT_EQ(DateFormatOf(QLocale("zh_CN")).MonthNames[11], "十二月");
+}
+
+TEST(PickerFormat, LongDateWithoutTheWeekday) {
+  const struct {
+    const char* locale;
+    const char* format;
+  } cases[] = {{"zh_CN", "yyyy年M月d日"}, {"en_US", "MMMM d, yyyy"}, {"de_DE", "d. MMMM yyyy"}, {"C", "d MMMM yyyy"}};
+  for (const auto& c : cases) EXPECT_EQ(PickerFormatOf(QLocale(c.locale)), QString::fromUtf8(c.format)) << c.locale;
+}
+
+}  // namespace
+}  // namespace nongli
