@@ -2,13 +2,32 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <cerrno>
 
 namespace nongli {
 namespace {
 
-const char* IconvName(TextEncoding encoding) { return encoding == TextEncoding::Utf8 ? "UTF-8" : "GB18030"; }
-const char* ShownName(TextEncoding encoding) { return encoding == TextEncoding::Utf8 ? "UTF-8" : "GB2312"; }
+const char* IconvName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Gb2312: return "GB18030";
+    case TextEncoding::Big5: return "BIG5";
+  }
+  return "UTF-8";
+}
+
+const char* ShownName(TextEncoding encoding) {
+  switch (encoding) {
+    case TextEncoding::Utf8: return "UTF-8";
+    case TextEncoding::Gb2312: return "GB2312";
+    case TextEncoding::Big5: return "Big5";
+  }
+  return "UTF-8";
+}
+
+// The length of the UTF-8 character that starts with this byte (1 for a stray byte).
+std::size_t Utf8Length(unsigned char lead) { return lead >= 0xF0 ? 4 : lead >= 0xE0 ? 3 : lead >= 0xC0 ? 2 : 1; }
 
 iconv_t Handle(void* handle) { return static_cast<iconv_t>(handle); }
 
@@ -43,6 +62,25 @@ std::string TextConverter::Convert(std::string_view input) {
                         std::to_string(input.size() - inLeft));
   }
   out.resize(done);
+  return out;
+}
+
+std::string TextConverter::ConvertLossy(std::string_view input) {
+  try {
+    return Convert(input);
+  } catch (const EncodingError&) {
+  }
+  // Character by character: slow, but only for the rare text with a character the target lacks.
+  std::string out;
+  while (!input.empty()) {
+    const std::size_t length = std::min(input.size(), Utf8Length(static_cast<unsigned char>(input.front())));
+    try {
+      out += Convert(input.substr(0, length));
+    } catch (const EncodingError&) {
+      out += '?';
+    }
+    input.remove_prefix(length);
+  }
   return out;
 }
 

@@ -1,6 +1,6 @@
-// GB2312 <-> UTF-8 through iconv, for the byte formats and locales that ask for GB2312: texts
-// are UTF-8 everywhere inside. GB2312 is written and read as GB18030, whose two-byte part is
-// GB2312 byte for byte.
+// GB2312 and Big5 <-> UTF-8 through iconv, for the byte formats and locales that ask for them:
+// texts are UTF-8 everywhere inside. GB2312 is written and read as GB18030, whose two-byte part
+// is GB2312 byte for byte.
 #pragma once
 
 #include <stdexcept>
@@ -15,7 +15,7 @@ class EncodingError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class TextEncoding { Utf8, Gb2312 };
+enum class TextEncoding { Utf8, Gb2312, Big5 };
 
 // One direction of conversion. Opening one costs far more than a short conversion, so a
 // caller that converts many texts keeps one. Not to be shared between threads.
@@ -28,6 +28,8 @@ class TextConverter {
 
   // Raises EncodingError naming the byte where the input stops being valid.
   std::string Convert(std::string_view input);
+  // The same, but a character the target cannot hold becomes "?" (from UTF-8 only).
+  std::string ConvertLossy(std::string_view input);
 
  private:
   void* handle_;

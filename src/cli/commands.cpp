@@ -1,6 +1,8 @@
 // The smaller commands: info, terms, and the entry of convert.
 #include <unistd.h>
 
+#include <cctype>
+#include <cstdio>
 #include <string>
 
 #include "base/date_format.h"
@@ -13,20 +15,44 @@
 #include "cli/json.h"
 #include "cli/panel_text.h"
 #include "cli/today.h"
+#include "cli/lunar_input.h"
+#include "cli/quoted.h"
 #include "lunar/day_facts.h"
+#include "lunar/ganzhi.h"
 #include "lunar/solar_terms.h"
 
 namespace nongli::cli {
 
-int RunInfo(const Options& options, Output& out) {
-  if (options.Arguments.size() != 1) throw UsageError("info takes one date", true);
-  LunarCalendar calendar;
-  const DayFacts facts = FactsOfDate(ParseDateOrThrow(options.Arguments[0]), calendar, IsoDateFormat());
-  if (options.Json) {
-    out.Raw(FactsJson(facts) + "\n");
-  } else {
-    for (const std::string& line : PanelLines(facts)) out.Line(line);
+namespace {
+
+// HH:MM of the calendar's civil time, UTC+8.
+TimeOfDay ParseTime(const std::string& text) {
+  int hour = -1, minute = -1;
+  char tail = 0;
+  if (text.size() < 4 || text.size() > 5 || std::sscanf(text.c_str(), "%2d:%2d%c", &hour, &minute, &tail) != 2 ||
+      !std::isdigit(static_cast<unsigned char>(text.back())) || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
+    throw UsageError(Quoted(text) + ": not a time; write HH:MM (UTC+8), e.g. 14:30");
   }
+  return {hour, minute};
+}
+
+}  // namespace
+
+int RunInfo(const Options& options, Output& out) {
+  const auto& args = options.Arguments;
+  if (args.size() > 2) throw UsageError("info takes a date and a time at most", true);
+  const CivilDate date = args.empty() ? TodayCivilDate() : ParseDateOrThrow(args[0]);
+  const std::optional<TimeOfDay> time = args.size() == 2 ? std::optional(ParseTime(args[1])) : std::nullopt;
+  LunarCalendar calendar;
+  const DayFacts facts = FactsOfDate(date, calendar, IsoDateFormat());
+  const Pillars pillars =
+      FourPillars(date, time, options.DayStartsAtMidnight ? DayBoundary::AtMidnight : DayBoundary::At2300);
+  if (options.Json) {
+    out.Raw(FactsJson(facts, pillars) + "\n");
+    return 0;
+  }
+  for (const std::string& line : PanelLines(facts)) out.Line(line);
+  out.Line(PillarsLine(pillars));
   return 0;
 }
 
@@ -52,12 +78,21 @@ int RunTerms(const Options& options, Output& out) {
 
 int RunConvert(const Options& options, Output& out) {
   const auto& args = options.Arguments;
-  if (args.empty()) throw UsageError("convert takes dates, or - to read them from standard input", true);
-  if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out);
+  const Direction direction = options.Lunar ? Direction::FromLunar : Direction::ToLunar;
+  if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out, direction);
   for (const std::string& arg : args) {
     if (arg == "-") throw UsageError("convert reads standard input (-) only on its own", true);
   }
-  return ConvertArguments(args, out);
+  if (options.Lunar) {
+    if (args.empty()) throw UsageError("convert --lunar takes lunar dates, or - to read them from standard input", true);
+    LunarCalendar calendar;
+    std::vector<CivilDate> dates;
+    for (const std::string& arg : args) dates.push_back(CivilDateOfLunarOrThrow(arg, calendar));
+    for (const CivilDate& date : dates) out.Line(IsoDateText(date));
+    return 0;
+  }
+  // Without a date: today.
+  return ConvertArguments(args.empty() ? std::vector<std::string>{IsoDateText(TodayCivilDate())} : args, out);
 }
 
 }  // namespace nongli::cli

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cli/dates.h"
+#include "cli/lunar_input.h"
 #include "cli/quoted.h"
 
 namespace nongli::cli {
@@ -31,8 +32,8 @@ bool InputWaiting(int fd) {
 }  // namespace
 
 ConvertStream::ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
-                             unsigned threads)
-    : out_(out), calendar_(calendar), report_(std::move(report)), threads_(threads) {}
+                             unsigned threads, Direction direction)
+    : out_(out), calendar_(calendar), report_(std::move(report)), threads_(threads), direction_(direction) {}
 
 void ConvertStream::Feed(std::string_view chunk) {
   // A byte-order mark is taken off the start of the input, even when it comes in pieces.
@@ -71,11 +72,14 @@ void ConvertStream::EndLine() {
     while (!line_.empty() && IsTrailingBlank(line_.back())) line_.pop_back();
   }
   if (overflow_ || line_.size() > MaxLineBytes) {
-    Queue({lineNumber_, line_.substr(0, 64),
-           "a line of " + std::to_string(lineLength_) + " bytes is no date", CivilDate{}});
+    Queue({lineNumber_, line_.substr(0, 64), "a line of " + std::to_string(lineLength_) + " bytes is no date", {}, {}});
   } else if (!line_.empty()) {
-    QueuedLine queued{lineNumber_, line_, "", CivilDate{}};
-    ParseDate(queued.Text, queued.Date, queued.Error);
+    QueuedLine queued{lineNumber_, line_, "", {}, {}};
+    if (direction_ == Direction::ToLunar) {
+      ParseDate(queued.Text, queued.Date, queued.Error);
+    } else {
+      ParseLunarDate(queued.Text, queued.Lunar, queued.Error);
+    }
     Queue(std::move(queued));
   }
   line_.clear();
@@ -90,22 +94,36 @@ void ConvertStream::Queue(QueuedLine line) {
   if (queue_.size() >= BatchLines || queuedBytes_ >= BatchBytes) Convert();
 }
 
+void ConvertStream::Bad(long number, const std::string& text, const std::string& error) {
+  out_.Flush();  // keep the report in step with the lines before it
+  report_("line " + std::to_string(number) + ": " + Quoted(text) + ": " + error);
+  anyBad_ = true;
+}
+
+std::string ConvertStream::Answer(const QueuedLine& line) {
+  if (direction_ == Direction::ToLunar) return LunarDateText(calendar_.DateOf(line.Date));
+  const CivilOfLunar found = CivilDateOfLunar(calendar_, line.Lunar);
+  if (found.Fault == LunarDayFault::None) return IsoDateText(found.Date);
+  Bad(line.Number, line.Text, LunarDateProblem(line.Lunar, found));
+  return "";
+}
+
 void ConvertStream::Convert() {
   std::vector<int32_t> years;
   for (const QueuedLine& line : queue_) {
-    if (line.Error.empty()) years.push_back(line.Date.Year);
+    if (line.Error.empty()) years.push_back(direction_ == Direction::ToLunar ? line.Date.Year : line.Lunar.Year);
   }
   calendar_.Prepare(std::move(years), threads_);
   for (const QueuedLine& line : queue_) {
     if (!line.Error.empty()) {
-      out_.Flush();  // keep the report in step with the lines before it
-      report_("line " + std::to_string(line.Number) + ": " + Quoted(line.Text) + ": " + line.Error);
-      anyBad_ = true;
+      Bad(line.Number, line.Text, line.Error);
       continue;
     }
+    const std::string answer = Answer(line);
+    if (answer.empty()) continue;
     out_.Raw(line.Text);
     out_.Raw("\t");
-    out_.Text(LunarDateText(calendar_.DateOf(line.Date)));
+    out_.Text(answer);
     out_.Raw("\n");
   }
   queue_.clear();
@@ -123,9 +141,9 @@ void ConvertStream::Finish() {
   Convert();
 }
 
-int ConvertInput(int fd, Output& out) {
+int ConvertInput(int fd, Output& out, Direction direction) {
   LunarCalendar calendar;
-  ConvertStream stream(out, calendar, ReportError, std::max(1u, std::thread::hardware_concurrency()));
+  ConvertStream stream(out, calendar, ReportError, std::max(1u, std::thread::hardware_concurrency()), direction);
   std::string buffer(ReadBytes, '\0');
   for (;;) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());

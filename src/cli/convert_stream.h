@@ -13,19 +13,24 @@
 #include "astro/julian_day.h"
 #include "cli/output.h"
 #include "lunar/lunar_calendar.h"
+#include "lunar/lunar_to_civil.h"
 
 namespace nongli::cli {
 
 // No date is this long: a longer line (blanks around it not counted) is reported, not kept.
 inline constexpr std::size_t MaxLineBytes = 4096;
 
+// Civil dates to lunar dates (DATE<TAB>LUNAR DATE), or lunar dates to civil dates
+// (LUNAR<TAB>YYYY-MM-DD).
+enum class Direction { ToLunar, FromLunar };
+
 class ConvertStream {
  public:
   // Bad lines are reported as "line N: ..." through `report`; good ones written to `out`
-  // as "DATE<TAB>LUNAR DATE", the date as given without the blanks around it. The year tables
-  // of a batch are computed in `calendar` on `threads` threads.
+  // as the line without the blanks around it, a TAB and the answer. The year tables of a batch
+  // are computed in `calendar` on `threads` threads.
   ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
-                unsigned threads);
+                unsigned threads, Direction direction = Direction::ToLunar);
 
   // Splits the chunk into lines and queues them; converts the queue whenever it is full.
   void Feed(std::string_view chunk);
@@ -41,8 +46,13 @@ class ConvertStream {
     long Number;
     std::string Text;   // the line without the blanks around it
     std::string Error;  // empty for a good date
-    CivilDate Date;
+    CivilDate Date;     // ToLunar
+    LunarDay Lunar;     // FromLunar
   };
+
+  // The answer to a good line, or "" after reporting why it has none.
+  std::string Answer(const QueuedLine& line);
+  void Bad(long number, const std::string& text, const std::string& error);
 
   void EndLine();
   void Queue(QueuedLine line);
@@ -51,6 +61,7 @@ class ConvertStream {
   LunarCalendar& calendar_;
   std::function<void(const std::string&)> report_;
   unsigned threads_;
+  Direction direction_;
   std::vector<QueuedLine> queue_;
   std::size_t queuedBytes_ = 0;
   bool anyBad_ = false;
@@ -68,6 +79,6 @@ class ConvertStream {
 
 // Reads fd to its end through a ConvertStream, converting whenever input pauses. A non-blocking
 // descriptor is waited for. Returns 1 when a line was bad, else 0.
-int ConvertInput(int fd, Output& out);
+int ConvertInput(int fd, Output& out, Direction direction = Direction::ToLunar);
 
 }  // namespace nongli::cli

@@ -69,4 +69,13 @@ std::string FactsJson(const DayFacts& facts) {
          ", " + Field("starSign", Quoted(facts.StarSign)) + ", " + Field("festival", OptionalText(facts.Festival)) + "}";
 }
 
+std::string FactsJson(const DayFacts& facts, const Pillars& pillars) {
+  std::string json = FactsJson(facts);
+  json.pop_back();  // the closing brace
+  json += ", " + Field("ganzhi", "{" + Field("year", Quoted(pillars.Year)) + ", " + Field("month", Quoted(pillars.Month)) +
+                                     ", " + Field("day", Quoted(pillars.Day)) +
+                                     (pillars.Hour ? ", " + Field("hour", Quoted(*pillars.Hour)) : std::string()) + "}");
+  return json + "}";
+}
+
 }  // namespace nongli::cli

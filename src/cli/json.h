@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "lunar/day_facts.h"
+#include "lunar/ganzhi.h"
 #include "lunar/month_view.h"
 
 namespace nongli::cli {
@@ -13,5 +14,7 @@ namespace nongli::cli {
 std::string MonthJson(const MonthView& view);
 std::string MonthsJson(const std::vector<MonthView>& views);  // an array of months
 std::string FactsJson(const DayFacts& facts);
+// With the pillars as "ganzhi": {"year": "甲辰", "month": "丙寅", "day": "戊戌", "hour": "庚申"}.
+std::string FactsJson(const DayFacts& facts, const Pillars& pillars);
 
 }  // namespace nongli::cli

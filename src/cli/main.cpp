@@ -28,6 +28,12 @@ int Run(const Options& options, Output& out) {
       return RunInfo(options, out);
     case Command::Terms:
       return RunTerms(options, out);
+    case Command::Next:
+      return RunNext(options, out);
+    case Command::Festivals:
+      return RunFestivals(options, out);
+    case Command::Ics:
+      return RunIcs(options, out);
     case Command::Month:
       break;
   }

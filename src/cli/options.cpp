@@ -1,5 +1,6 @@
 #include "cli/options.h"
 
+#include <array>
 #include <string_view>
 
 #include "cli/errors.h"
@@ -8,15 +9,124 @@
 namespace nongli::cli {
 namespace {
 
-bool IsOption(std::string_view arg) {
-  return arg.size() > 1 && arg[0] == '-' && !(arg[1] >= '0' && arg[1] <= '9');
+// The commands an option goes with, as bits of Command.
+using CommandSet = unsigned;
+constexpr CommandSet Bit(Command c) { return 1u << static_cast<unsigned>(c); }
+constexpr CommandSet AnyCommand = ~0u;
+
+enum class Value { None, Required, Optional };
+
+struct OptionSpec {
+  std::string_view Long;  // without the leading "--"
+  char Short;             // 0 when it has none
+  Value Takes;
+  CommandSet Commands;
+  std::string_view GoesWith;  // how messages name the commands, e.g. "a month view"
+  void (*Apply)(Options& options, const std::string& value);
+};
+
+int Count(const std::string& value, std::string_view option) {
+  int n = 0;
+  for (const char c : value) {
+    if (c < '0' || c > '9' || n > 10000) throw UsageError(std::string(option) + " takes a count, not " + Quoted(value), true);
+    n = n * 10 + (c - '0');
+  }
+  if (value.empty() || n > 10000) throw UsageError(std::string(option) + " takes a count from 0 to 10000, not " + Quoted(value), true);
+  return n;
 }
 
 ColorMode ColorModeNamed(const std::string& when) {
   if (when == "auto") return ColorMode::Auto;
-  if (when == "always" || when == "yes" || when == "force") return ColorMode::Always;
+  if (when.empty() || when == "always" || when == "yes" || when == "force") return ColorMode::Always;
   if (when == "never" || when == "no" || when == "none") return ColorMode::Never;
   throw UsageError("--color takes auto, always or never, not " + Quoted(when), true);
+}
+
+Language LanguageNamed(const std::string& name) {
+  if (name == "zh-Hans" || name == "zh_CN" || name == "zh-CN") return Language::Simplified;
+  if (name == "zh-Hant" || name == "zh_TW" || name == "zh-TW" || name == "zh_HK" || name == "zh-HK") {
+    return Language::Traditional;
+  }
+  if (name == "en") return Language::English;
+  throw UsageError("--lang takes zh-Hans, zh-Hant or en, not " + Quoted(name), true);
+}
+
+constexpr CommandSet MonthViews = Bit(Command::Month);
+
+const std::array<OptionSpec, 25> Specs = {{
+    {"help", 'h', Value::None, AnyCommand, "", [](Options& o, const std::string&) { o.Action = Command::Help; }},
+    {"version", 'V', Value::None, AnyCommand, "",
+     [](Options& o, const std::string&) {
+       if (o.Action != Command::Help) o.Action = Command::Version;
+     }},
+    {"json", 0, Value::None, AnyCommand & ~Bit(Command::Ics), "every command but ics",
+     [](Options& o, const std::string&) { o.Json = true; }},
+    {"color", 0, Value::Optional, AnyCommand, "", [](Options& o, const std::string& v) { o.Color = ColorModeNamed(v); }},
+    {"colour", 0, Value::Optional, AnyCommand, "", [](Options& o, const std::string& v) { o.Color = ColorModeNamed(v); }},
+    {"encoding", 0, Value::Required, AnyCommand, "",
+     [](Options& o, const std::string& v) {
+       o.Encoding = EncodingNamed(v);
+       if (!o.Encoding) throw UsageError("unknown encoding " + Quoted(v) + "; use utf-8, gb2312 or big5", true);
+     }},
+    {"lang", 0, Value::Required, AnyCommand, "", [](Options& o, const std::string& v) { o.Lang = LanguageNamed(v); }},
+    {"date", 'd', Value::Required, MonthViews, "a month view", [](Options& o, const std::string& v) { o.Date = v; }},
+    {"one", '1', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.Months = 1; }},
+    {"three", '3', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.AroundMonth = true; }},
+    {"months", 'n', Value::Required, MonthViews, "a month view",
+     [](Options& o, const std::string& v) { o.Months = Count(v, "-n"); }},
+    {"after", 'A', Value::Required, MonthViews, "a month view",
+     [](Options& o, const std::string& v) { o.After = Count(v, "-A"); }},
+    {"before", 'B', Value::Required, MonthViews, "a month view",
+     [](Options& o, const std::string& v) { o.Before = Count(v, "-B"); }},
+    {"year", 'y', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.Year = true; }},
+    {"monday", 'm', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.MondayFirst = true; }},
+    {"sunday", 's', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.MondayFirst = false; }},
+    {"raw", 0, Value::None, Bit(Command::Terms), "terms", [](Options& o, const std::string&) { o.Raw = true; }},
+    {"lunar", 0, Value::None, Bit(Command::Convert), "convert", [](Options& o, const std::string&) { o.Lunar = true; }},
+    {"from", 0, Value::Required, Bit(Command::Next), "next", [](Options& o, const std::string& v) { o.From = v; }},
+    {"count", 0, Value::Required, Bit(Command::Next), "next",
+     [](Options& o, const std::string& v) { o.Count = Count(v, "--count"); }},
+    {"midnight", 0, Value::None, Bit(Command::Info), "info",
+     [](Options& o, const std::string&) { o.DayStartsAtMidnight = true; }},
+    {"festivals", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Festivals = true; }},
+    {"terms", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Terms = true; }},
+    {"lunar-days", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.LunarDays = true; }},
+    {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",
+     [](Options& o, const std::string& v) { o.Anniversaries.push_back(v); }},
+}};
+
+const OptionSpec* FindLong(std::string_view name) {
+  for (const OptionSpec& spec : Specs) {
+    if (spec.Long == name) return &spec;
+  }
+  return nullptr;
+}
+
+const OptionSpec* FindShort(char c) {
+  for (const OptionSpec& spec : Specs) {
+    if (spec.Short == c) return &spec;
+  }
+  return nullptr;
+}
+
+struct CommandWord {
+  std::string_view Word;
+  Command Action;
+};
+
+constexpr CommandWord CommandWords[] = {
+    {"convert", Command::Convert}, {"info", Command::Info},           {"terms", Command::Terms},
+    {"next", Command::Next},       {"festivals", Command::Festivals}, {"ics", Command::Ics},
+};
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A negative date or lunar date (-100-03-05, -100-L6-1): a minus, digits, and another minus.
+bool IsNegativeDate(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-' || !IsDigit(arg[1])) return false;
+  std::size_t i = 1;
+  while (i < arg.size() && IsDigit(arg[i])) ++i;
+  return i < arg.size() && arg[i] == '-';
 }
 
 class Reader {
@@ -28,24 +138,23 @@ class Reader {
     bool onlyArguments = false;
     for (next_ = 0; next_ < args_.size();) {
       const std::string arg = args_[next_++];
-      if (onlyArguments || !IsOption(arg)) {
+      if (onlyArguments || arg.size() < 2 || arg[0] != '-' || IsNegativeDate(arg)) {
         positional.push_back(arg);
       } else if (arg == "--") {
         onlyArguments = true;
-      } else if (arg.rfind("--", 0) == 0) {
+      } else if (arg.starts_with("--")) {
         Long(arg);
       } else {
         Short(arg);
       }
     }
     if (!positional.empty()) {
-      const std::string& word = positional.front();
-      const Command command = word == "convert" ? Command::Convert
-                              : word == "info"  ? Command::Info
-                              : word == "terms" ? Command::Terms
-                                                : Command::Month;
-      if (command != Command::Month) positional.erase(positional.begin());
-      if (options_.Action == Command::Month) options_.Action = command;
+      for (const CommandWord& command : CommandWords) {
+        if (positional.front() != command.Word) continue;
+        positional.erase(positional.begin());
+        if (options_.Action == Command::Month) options_.Action = command.Action;
+        break;
+      }
     }
     options_.Arguments = std::move(positional);
     Check();
@@ -53,79 +162,70 @@ class Reader {
   }
 
  private:
-  std::string Value(const std::string& option, const std::string& inline_value, bool hasInline) {
-    if (hasInline) return inline_value;
+  std::string Value(const std::string& option) {
     if (next_ >= args_.size()) throw UsageError("option " + option + " needs a value", true);
     return args_[next_++];
   }
 
+  void Use(const OptionSpec& spec, const std::string& shownName, const std::string& value) {
+    spec.Apply(options_, value);
+    used_.push_back({&spec, shownName});
+  }
+
   void Long(const std::string& arg) {
-    const size_t equals = arg.find('=');
+    const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const bool hasValue = equals != std::string::npos;
-    const std::string value = hasValue ? arg.substr(equals + 1) : std::string();
-    const auto noValue = [&] {
-      if (hasValue) throw UsageError("option " + name + " takes no value", true);
-    };
-    if (name == "--help") {
-      noValue();
-      options_.Action = Command::Help;
-    } else if (name == "--version") {
-      noValue();
-      if (options_.Action != Command::Help) options_.Action = Command::Version;
-    } else if (name == "--json") {
-      noValue();
-      options_.Json = true;
-    } else if (name == "--raw") {
-      noValue();
-      options_.Raw = true;
-    } else if (name == "--color" || name == "--colour") {
-      options_.Color = hasValue ? ColorModeNamed(value) : ColorMode::Always;
-    } else if (name == "--encoding") {
-      const std::string encoding = Value(name, value, hasValue);
-      options_.Encoding = EncodingNamed(encoding);
-      if (!options_.Encoding) throw UsageError("unknown encoding " + Quoted(encoding) + "; use gb2312 or utf-8", true);
-    } else if (name == "--date") {
-      options_.Date = Value(name, value, hasValue);
-    } else {
-      throw UsageError("unknown option " + Quoted(name), true);
+    const OptionSpec* spec = FindLong(std::string_view(name).substr(2));
+    if (spec == nullptr) throw UsageError("unknown option " + Quoted(name), true);
+    const bool inlineValue = equals != std::string::npos;
+    if (spec->Takes == Value::None && inlineValue) throw UsageError("option " + name + " takes no value", true);
+    std::string value;
+    if (inlineValue) {
+      value = arg.substr(equals + 1);
+    } else if (spec->Takes == Value::Required) {
+      value = Value(name);
     }
+    Use(*spec, name, value);
   }
 
   void Short(const std::string& arg) {
-    for (size_t i = 1; i < arg.size(); ++i) {
-      switch (arg[i]) {
-        case 'h':
-          options_.Action = Command::Help;
-          break;
-        case 'V':
-          if (options_.Action != Command::Help) options_.Action = Command::Version;
-          break;
-        case 'd':
-          options_.Date = i + 1 < arg.size() ? arg.substr(i + 1) : Value("-d", "", false);
-          return;
-        default:
-          throw UsageError("unknown option " + Quoted(std::string("-") + arg[i]), true);
+    for (std::size_t i = 1; i < arg.size(); ++i) {
+      const OptionSpec* spec = FindShort(arg[i]);
+      if (spec == nullptr) {
+        // A number cal does not take is no option either; name the whole word.
+        const std::string shown = IsDigit(arg[i]) ? arg : "-" + std::string(1, arg[i]);
+        throw UsageError("unknown option " + Quoted(shown), true);
       }
+      const std::string name = "-" + std::string(1, arg[i]);
+      if (spec->Takes == Value::Required) {
+        Use(*spec, name, i + 1 < arg.size() ? arg.substr(i + 1) : Value(name));
+        return;
+      }
+      Use(*spec, name, "");
     }
   }
 
   void Check() const {
     const Command action = options_.Action;
     if (action == Command::Help || action == Command::Version) return;
-    if (options_.Json && action != Command::Month && action != Command::Info) {
-      throw UsageError("--json goes with a month view or info", true);
+    for (const auto& [spec, name] : used_) {
+      if ((spec->Commands & Bit(action)) == 0) throw UsageError(name + " goes with " + std::string(spec->GoesWith), true);
     }
-    if (options_.Raw && action != Command::Terms) throw UsageError("--raw goes with terms", true);
-    if (options_.Date && action != Command::Month) throw UsageError("-d goes with a month view", true);
+    if (options_.Json && options_.Raw) throw UsageError("--json and --raw do not go together", true);
     if (options_.Date && !options_.Arguments.empty()) {
       throw UsageError("-d DATE shows the month of DATE; give no month or year with it", true);
     }
   }
 
+  struct Used {
+    const OptionSpec* Spec;
+    std::string Name;
+  };
+
   std::vector<std::string> args_;
-  size_t next_ = 0;
+  std::size_t next_ = 0;
   Options options_;
+  std::vector<Used> used_;
 };
 
 }  // namespace

@@ -1,29 +1,47 @@
-// The command line, read GNU style: options anywhere before "--", a lone "-" and dates
-// such as -100-03-05 (100 BC) taken as arguments.
+// The command line, read GNU style: options anywhere before "--", a lone "-" and dates such
+// as -100-03-05 (100 BC) taken as arguments, cal's numeric options (-1, -3) as options.
 #pragma once
 
 #include <optional>
 #include <string>
 #include <vector>
 
-#include "cli/output.h"
+#include "base/encoding.h"
 #include "cli/terminal.h"
 
 namespace nongli::cli {
 
-enum class Command { Month, Convert, Info, Terms, Help, Version };
+enum class Command { Month, Convert, Info, Terms, Next, Festivals, Ics, Help, Version };
+
+enum class Language { Simplified, Traditional, English };
 
 struct Options {
   Command Action = Command::Month;
   std::vector<std::string> Arguments;  // positional arguments after the command word
-  std::optional<std::string> Date;     // -d, --date
   bool Json = false;
-  bool Raw = false;
   ColorMode Color = ColorMode::Auto;
   std::optional<TextEncoding> Encoding;  // --encoding; the locale decides when unset
+  std::optional<Language> Lang;          // --lang; the locale decides when unset
+
+  // Month views, with cal's habits.
+  std::optional<std::string> Date;  // -d, --date
+  std::optional<int> Months;        // -1, -n N: months from the given one
+  bool AroundMonth = false;         // -3: the month before, the month, the month after
+  int After = 0, Before = 0;        // -A N, -B N
+  bool Year = false;                // -y
+  std::optional<bool> MondayFirst;  // -m / -s; the locale decides when unset
+
+  bool Raw = false;                     // terms --raw
+  bool Lunar = false;                   // convert --lunar
+  std::optional<std::string> From;      // next --from
+  std::optional<int> Count;             // next --count
+  bool DayStartsAtMidnight = false;     // info --midnight
+  bool Festivals = false, Terms = false, LunarDays = false;  // ics
+  std::vector<std::string> Anniversaries;                    // ics --anniversary NAME=MONTH-DAY
 };
 
-// Raises UsageError for unknown options, missing values and options the command does not take.
+// Raises UsageError for unknown options, missing or bad values and options the command does not
+// take, naming the option.
 Options ParseOptions(int argc, char** argv);
 
 }  // namespace nongli::cli

@@ -18,7 +18,7 @@ constexpr size_t MemoEntries = 1 << 16;
 }  // namespace
 
 Output::Output(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {
-  if (encoding_ == TextEncoding::Gb2312) converter_ = std::make_unique<TextConverter>(TextEncoding::Utf8, encoding_);
+  if (encoding_ != TextEncoding::Utf8) converter_ = std::make_unique<TextConverter>(TextEncoding::Utf8, encoding_);
 }
 
 Output::Output(std::string& memory, TextEncoding encoding) : Output(-1, encoding) { memory_ = &memory; }
@@ -27,12 +27,12 @@ void Output::Text(std::string_view utf8) {
   if (!converter_) {
     buffer_.append(utf8);
   } else if (utf8.size() > MemoTextBytes) {
-    buffer_ += converter_->Convert(utf8);
+    buffer_ += converter_->ConvertLossy(utf8);
   } else {
     auto found = converted_.find(std::string(utf8));
     if (found == converted_.end()) {
       if (converted_.size() >= MemoEntries) converted_.clear();
-      found = converted_.emplace(std::string(utf8), converter_->Convert(utf8)).first;
+      found = converted_.emplace(std::string(utf8), converter_->ConvertLossy(utf8)).first;
     }
     buffer_ += found->second;
   }

@@ -24,3 +24,12 @@ GregorianDate TodayDate() {
 }
 
 }  // namespace nongli::cli
+
+namespace nongli::cli {
+
+CivilDate TodayCivilDate() {
+  const GregorianDate today = TodayDate();
+  return {YearOf(today), MonthOf(today), DayOf(today)};
+}
+
+}  // namespace nongli::cli

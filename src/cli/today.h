@@ -1,6 +1,7 @@
 // The date the program takes as today.
 #pragma once
 
+#include "astro/julian_day.h"
 #include "base/gregorian.h"
 
 namespace nongli::cli {
@@ -9,5 +10,8 @@ namespace nongli::cli {
 // month grid) when that is set, so that views marking today can be reproduced. Raises
 // UsageError when NONGLI_TODAY holds no such date.
 GregorianDate TodayDate();
+
+// The same as a civil date, for the commands that take civil dates.
+CivilDate TodayCivilDate();
 
 }  // namespace nongli::cli

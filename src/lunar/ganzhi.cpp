@@ -5,8 +5,6 @@
 #include <string_view>
 #include <vector>
 
-#include "astro/civil_time.h"
-#include "astro/delta_t.h"
 #include "lunar/solar_terms.h"
 
 namespace nongli {
@@ -20,18 +18,8 @@ constexpr int LiChunIndex = 21;  // in SolarTermNames: 315 degrees
 
 int64_t FloorMod(int64_t a, int64_t b) { return ((a % b) + b) % b; }
 
-// A moment as whole seconds of UTC+8 civil time from JD 0, delta-T taken off and rounded to
-// the second as the major-term column of the solar-term table shows it: comparable with a
-// time of day entered by the user.
-int64_t CivilSeconds(TtMoment moment) {
-  const double jd = static_cast<double>(moment.Days + J2000JulianDay + CivilZoneDays);
-  const double civil = jd - DeltaTDays(jd - 2451545.0);
-  return static_cast<int64_t>(std::floor(civil * 86400 + 0.5));
-}
-
 int64_t CivilSeconds(const CivilDate& date, const TimeOfDay& time) {
-  // The civil day starts at midnight UTC+8, which is its Julian Day number minus half a day.
-  return (int64_t{JulianDayNumber(date)} * 86400 - 43200) + time.Hour * 3600 + time.Minute * 60;
+  return CivilSecondsOf(date, time.Hour, time.Minute, 0);
 }
 
 struct Jie {
@@ -44,7 +32,7 @@ std::vector<Jie> JieAround(int32_t civilYear) {
   std::vector<Jie> terms;
   for (int32_t year = civilYear - 1; year <= civilYear + 1; ++year) {
     for (const SolarTermRow& row : ComputeSolarTermYear(year).Rows) {
-      const Jie jie{CivilSeconds(row.Minor.Moment), row.Minor.Index};
+      const Jie jie{CivilMomentOf(row.Minor.Moment).Seconds, row.Minor.Index};
       if (terms.empty() || jie.Seconds > terms.back().Seconds) terms.push_back(jie);
     }
   }
@@ -59,8 +47,9 @@ std::string CyclePillar(int64_t index) {
 }
 
 Pillars FourPillars(const CivilDate& date, std::optional<TimeOfDay> time, DayBoundary boundary) {
-  const int64_t at = CivilSeconds(date, time.value_or(TimeOfDay{0, 0}));
-  // Without a time the day counts from its midnight.
+  // Without a time of day the year and month are those at the end of the day, so that the day
+  // of a 节 shows the month it begins, as almanacs print it.
+  const int64_t at = time ? CivilSeconds(date, *time) : CivilSecondsOf(date, 23, 59, 59);
   const std::vector<Jie> terms = JieAround(date.Year);
   std::size_t last = 0;
   while (last + 1 < terms.size() && terms[last + 1].Seconds <= at) ++last;
@@ -68,8 +57,7 @@ Pillars FourPillars(const CivilDate& date, std::optional<TimeOfDay> time, DayBou
   while (liChun > 0 && terms[liChun].Index != LiChunIndex) --liChun;
 
   // The 八字 year: the civil year of the last 立春 (1984 is 甲子).
-  const int64_t dayNumberOfLiChun = (terms[liChun].Seconds + 43200) / 86400;
-  const int32_t liChunYear = CivilDateOfDayNumber(static_cast<int32_t>(dayNumberOfLiChun)).Year;
+  const int32_t liChunYear = CivilDateOfDayNumber(static_cast<int32_t>(terms[liChun].Seconds / 86400)).Year;
   const int64_t astronomicalYear = liChunYear < 0 ? liChunYear + 1 : liChunYear;
   const int64_t yearIndex = astronomicalYear - 4;
 

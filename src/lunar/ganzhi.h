@@ -1,7 +1,8 @@
 // The 干支 (stem-branch) pillars of a civil date and time, as 八字 reckons them: the year
 // changes at 立春, the month at each 节 (立春, 惊蛰, 清明 ...), both to the second of the term's
 // moment in UTC+8 civil time; the day runs on in a sixty-day cycle (2000-01-01 is 戊午); the
-// hour is the 时辰, two hours from 23:00 (子). Times are UTC+8. The branch 戌 is written in its
+// hour is the 时辰, two hours from 23:00 (子). Times are UTC+8; without a time of day the year and
+// month are those at the end of the day. The branch 戌 is written in its
 // standard form here. Pure functions; safe on any thread.
 #pragma once
 

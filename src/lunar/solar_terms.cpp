@@ -5,6 +5,7 @@
 #include "astro/civil_time.h"
 #include "astro/delta_t.h"
 #include "base/floor.h"
+#include <cmath>
 #include "astro/solver.h"
 #include "lunar/names.h"
 
@@ -72,10 +73,22 @@ CalendarFields ShownFields(TermColumn column, TtMoment moment) {
   return JulianDayToCalendarFields(column != TermColumn::MinorTerm, jd);
 }
 
-CivilDate CivilDateOfTerm(TtMoment moment) {
+CivilMoment CivilMomentOf(TtMoment moment) {
   const double jd = static_cast<double>(moment.Days + J2000JulianDay + CivilZoneDays);
   const double civil = jd - DeltaTDays(jd - 2451545.0);
-  return CivilDateOfDayNumber(Floor(civil + 0.5L));
+  CivilMoment result;
+  result.Seconds = static_cast<int64_t>(std::floor((civil + 0.5) * 86400 + 0.5));
+  const int64_t day = result.Seconds >= 0 ? result.Seconds / 86400 : -((-result.Seconds + 86399) / 86400);
+  const int64_t second = result.Seconds - day * 86400;
+  result.Date = CivilDateOfDayNumber(static_cast<int32_t>(day));
+  result.Hour = static_cast<int>(second / 3600);
+  result.Minute = static_cast<int>(second / 60 % 60);
+  result.Second = static_cast<int>(second % 60);
+  return result;
+}
+
+int64_t CivilSecondsOf(const CivilDate& date, int hour, int minute, int second) {
+  return int64_t{JulianDayNumber(date)} * 86400 + hour * 3600 + minute * 60 + second;
 }
 
 std::string MonthStartText(const MonthStart& month) {

@@ -51,9 +51,18 @@ enum class TermColumn { MinorTerm, MajorTerm, MonthStart };
 // The date and time a column shows for a moment.
 CalendarFields ShownFields(TermColumn column, TtMoment moment);
 
-// The UTC+8 civil date of a term or new moon, delta-T taken off as in the major-term column,
-// in the calendar of the dates users give (Julian before 1582-10-15).
-CivilDate CivilDateOfTerm(TtMoment moment);
+// A moment as UTC+8 civil time, delta-T taken off and rounded to the second as the major-term
+// column shows it, with the date in the calendar of the dates users give (Julian before
+// 1582-10-15); a second rounded up to midnight belongs to the next day.
+struct CivilMoment {
+  CivilDate Date;
+  int Hour = 0, Minute = 0, Second = 0;
+  int64_t Seconds = 0;  // from the midnight that began Julian Day number 0, for comparisons
+};
+CivilMoment CivilMomentOf(TtMoment moment);
+
+// The seconds of the start of a civil time of day, on the scale of CivilMoment::Seconds.
+int64_t CivilSecondsOf(const CivilDate& date, int hour, int minute, int second);
 
 // 腊月大, 正月小, 四闰小: the month's stem, 闰 or 月, and 大 for 30 days or 小 for 29.
 std::string MonthStartText(const MonthStart& month);

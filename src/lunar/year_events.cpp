@@ -53,14 +53,15 @@ std::vector<YearEvent> EventsOfYear(int32_t civilYear, LunarCalendar& calendar) 
   for (const int32_t year : {civilYear, civilYear + 1}) {
     for (const SolarTermRow& row : ComputeSolarTermYear(year).Rows) {
       for (const SolarTerm& term : {row.Minor, row.Major}) {
-        const CivilDate date = CivilDateOfTerm(term.Moment);
+        const CivilMoment moment = CivilMomentOf(term.Moment);
+        const CivilDate date = moment.Date;
         if (date.Year != civilYear) continue;
         const bool known = std::any_of(events.begin(), events.end(), [&](const YearEvent& e) {
           return e.Kind == EventKind::SolarTerm && e.TermIndex == term.Index && e.Date == date;
         });
         if (known) continue;
         events.push_back({date, std::string(SolarTermNames[static_cast<std::size_t>(term.Index)]), EventKind::SolarTerm,
-                          ShownFields(TermColumn::MajorTerm, term.Moment), term.Index});
+                          moment, term.Index});
       }
     }
   }

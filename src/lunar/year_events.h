@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "astro/calendar_fields.h"
+#include "lunar/solar_terms.h"
 #include "astro/julian_day.h"
 #include "lunar/lunar_calendar.h"
 
@@ -21,7 +21,7 @@ struct YearEvent {
   CivilDate Date;
   std::string Name;
   EventKind Kind;
-  std::optional<CalendarFields> Time;  // UTC+8 civil time, for solar terms
+  std::optional<CivilMoment> Time;  // UTC+8 civil time, for solar terms
   int TermIndex = -1;                  // into SolarTermNames, for solar terms
 };
 

@@ -1,0 +1,223 @@
+// nongli ics [YEAR | FROM..TO] [--festivals] [--terms] [--lunar-days] [--anniversary NAME=MONTH-DAY]:
+// an iCalendar (RFC 5545) calendar built with libical. Festivals, lunar days and anniversaries
+// are all-day events; solar terms are timed events in the Asia/Shanghai time zone, whose
+// VTIMEZONE comes along. UIDs are made from what an event is and when, so that importing a
+// newer export updates the events instead of adding them twice.
+#include <libical/ical.h>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <memory>
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/dates.h"
+#include "cli/errors.h"
+#include "cli/lunar_input.h"
+#include "cli/quoted.h"
+#include "cli/today.h"
+#include "lunar/anniversary.h"
+#include "lunar/year_events.h"
+
+namespace nongli::cli {
+namespace {
+
+constexpr const char* UidDomain = "@nongli.calendar";
+constexpr const char* ZoneName = "Asia/Shanghai";
+
+struct ComponentDeleter {
+  void operator()(icalcomponent* component) const { icalcomponent_free(component); }
+};
+using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
+
+// FNV-1a: a short stable digest of a name for a UID.
+std::string Digest(std::string_view text) {
+  uint64_t hash = 1469598103934665603ull;
+  for (const char c : text) {
+    hash ^= static_cast<unsigned char>(c);
+    hash *= 1099511628211ull;
+  }
+  char hex[24];
+  std::snprintf(hex, sizeof hex, "%016llx", static_cast<unsigned long long>(hash));
+  return hex;
+}
+
+// iCalendar dates are Gregorian: a civil date before 1582-10-15 (Julian) is moved to its
+// proleptic Gregorian name. Dates before AD 1 have none.
+std::optional<icaltimetype> AllDay(const CivilDate& date) {
+  const std::chrono::sys_days day{std::chrono::days{JulianDayNumber(date) - 2440588}};
+  const std::chrono::year_month_day gregorian{day};
+  if (static_cast<int>(gregorian.year()) < 1) return std::nullopt;
+  icaltimetype time = icaltime_null_date();
+  time.year = static_cast<int>(gregorian.year());
+  time.month = static_cast<int>(static_cast<unsigned>(gregorian.month()));
+  time.day = static_cast<int>(static_cast<unsigned>(gregorian.day()));
+  time.is_date = 1;
+  return time;
+}
+
+std::string DateKey(const CivilDate& date) {
+  char key[24];
+  std::snprintf(key, sizeof key, "%04d%02d%02d", date.Year, date.Month, date.Day);
+  return key;
+}
+
+class CalendarBuilder {
+ public:
+  // With timed events the time zone they are written in comes first.
+  explicit CalendarBuilder(bool timed) : calendar_(icalcomponent_new(ICAL_VCALENDAR_COMPONENT)), stamp_(Now()) {
+    icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar_.get(), icalproperty_new_prodid("-//nongli//nongli " NONGLI_VERSION "//ZH"));
+    icalcomponent_add_property(calendar_.get(), icalproperty_new_calscale("GREGORIAN"));
+    if (timed) {
+      // The zone's own rules, under the plain IANA name that calendar programs know.
+      icalcomponent* zone = icalcomponent_new_clone(icaltimezone_get_component(Shanghai()));
+      icalproperty_set_tzid(icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY), ZoneName);
+      icalcomponent_add_component(calendar_.get(), zone);
+    }
+  }
+
+  void AllDayEvent(const std::string& uid, const std::string& summary, const CivilDate& date,
+                   const std::string& description = "") {
+    const std::optional<icaltimetype> start = AllDay(date);
+    if (!start) return;
+    icalcomponent* event = NewEvent(uid, summary, description);
+    icalcomponent_add_property(event, icalproperty_new_dtstart(*start));
+    icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(*start, icaldurationtype_from_int(86400))));
+    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+  }
+
+  // A moment of UTC+8 civil time, written as the same instant in Asia/Shanghai's local time.
+  void TimedEvent(const std::string& uid, const std::string& summary, const CivilMoment& moment) {
+    if (!AllDay(moment.Date)) return;
+    icaltimezone* utc = icaltimezone_get_utc_timezone();
+    const time_t instant = static_cast<time_t>((moment.Seconds - int64_t{2440588} * 86400) - 8 * 3600);
+    icaltimetype start = icaltime_from_timet_with_zone(instant, 0, utc);
+    icaltimezone_convert_time(&start, utc, Shanghai());
+    start.zone = nullptr;  // the local time, named by the TZID parameter
+    icalcomponent* event = NewEvent(uid, summary, "");
+    icalproperty* property = icalproperty_new_dtstart(start);
+    icalproperty_add_parameter(property, icalparameter_new_tzid(ZoneName));
+    icalcomponent_add_property(event, property);
+    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+  }
+
+  std::string Text() {
+    char* text = icalcomponent_as_ical_string_r(calendar_.get());
+    std::string result(text);
+    std::free(text);
+    return result;
+  }
+
+ private:
+  static icaltimetype Now() {
+    return icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
+  }
+
+  static icaltimezone* Shanghai() { return icaltimezone_get_builtin_timezone(ZoneName); }
+
+  icalcomponent* NewEvent(const std::string& uid, const std::string& summary, const std::string& description) {
+    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
+    icalcomponent_add_property(event, icalproperty_new_uid((uid + UidDomain).c_str()));
+    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
+    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
+    if (!description.empty()) icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
+    icalcomponent_add_component(calendar_.get(), event);
+    return event;
+  }
+
+  Component calendar_;
+  icaltimetype stamp_;
+};
+
+struct YearRange {
+  int32_t First, Last;
+};
+
+YearRange ParseRange(const std::vector<std::string>& args) {
+  if (args.empty()) {
+    const int32_t year = TodayCivilDate().Year;
+    return {year, year};
+  }
+  if (args.size() > 1) throw UsageError("ics takes one year or a range of years, e.g. 2025 or 2025..2027", true);
+  const std::string& arg = args[0];
+  const std::size_t dots = arg.find("..");
+  if (dots == std::string::npos) {
+    const int32_t year = ParseYear(arg, "the iCalendar export");
+    return {year, year};
+  }
+  const YearRange range{ParseYear(arg.substr(0, dots), "the iCalendar export"),
+                        ParseYear(arg.substr(dots + 2), "the iCalendar export")};
+  if (range.First > range.Last) throw UsageError(Quoted(arg) + ": the range runs backwards");
+  if (range.Last - range.First >= 100) throw UsageError(Quoted(arg) + ": at most 100 years at once");
+  return range;
+}
+
+struct NamedAnniversary {
+  std::string Name;
+  std::string Given;
+  LunarMonthDay MonthDay;
+};
+
+NamedAnniversary ParseAnniversary(const std::string& text) {
+  const std::size_t equals = text.rfind('=');
+  if (equals == std::string::npos || equals == 0) {
+    throw UsageError("--anniversary " + Quoted(text) + ": write NAME=MONTH-DAY, e.g. \"妈妈生日=三月初八\"", true);
+  }
+  NamedAnniversary anniversary{text.substr(0, equals), text.substr(equals + 1), {}};
+  std::string error;
+  if (!ParseLunarMonthDay(anniversary.Given, anniversary.MonthDay, error)) {
+    throw UsageError("--anniversary " + Quoted(text) + ": " + error, true);
+  }
+  return anniversary;
+}
+
+}  // namespace
+
+int RunIcs(const Options& options, Output& out) {
+  const YearRange range = ParseRange(options.Arguments);
+  std::vector<NamedAnniversary> anniversaries;
+  for (const std::string& text : options.Anniversaries) anniversaries.push_back(ParseAnniversary(text));
+  const bool chosen = options.Festivals || options.Terms || options.LunarDays || !anniversaries.empty();
+  const bool festivals = options.Festivals || !chosen, terms = options.Terms || !chosen;
+
+  LunarCalendar calendar;
+  CalendarBuilder builder(terms);
+  for (int32_t year = range.First; year <= range.Last; ++year) {
+    for (const YearEvent& event : EventsOfYear(year, calendar)) {
+      if (event.Kind == EventKind::SolarTerm) {
+        if (terms) builder.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(event.TermIndex), event.Name, *event.Time);
+      } else if (festivals) {
+        builder.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(event.Name), event.Name, event.Date);
+      }
+    }
+    if (options.LunarDays) {
+      for (int32_t day = JulianDayNumber({year, 1, 1}); day <= JulianDayNumber({year, 12, 31}); ++day) {
+        const CivilDate date = CivilDateOfDayNumber(day);
+        const LunarDate lunar = calendar.DateOf(date);
+        builder.AllDayEvent("lunar-" + DateKey(date), LunarMonthName(lunar.Month, lunar.Leap) + std::string(LunarDayName(lunar.Day)),
+                            date, LunarDateText(lunar));
+      }
+    }
+  }
+  for (const NamedAnniversary& anniversary : anniversaries) {
+    const LunarMonthDay& md = anniversary.MonthDay;
+    // Lunar years whose days may fall in the civil years asked for.
+    for (int32_t lunarYear = range.First - 1; lunarYear <= range.Last; ++lunarYear) {
+      if (lunarYear == 0) continue;
+      const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
+      if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
+      std::string description = anniversary.Given + ": " + LunarDateText(found->Lunar);
+      if (found->MonthMoved) description += "; no leap month " + std::to_string(md.Month) + " this year, kept in the ordinary month";
+      if (found->DayMoved) description += "; the month has 29 days, kept on its 29th";
+      builder.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),
+                          anniversary.Name, found->Date, description);
+    }
+  }
+  out.Raw(builder.Text());
+  return 0;
+}
+
+}  // namespace nongli::cli

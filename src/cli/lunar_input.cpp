@@ -1,0 +1,175 @@
+#include "cli/lunar_input.h"
+
+#include <array>
+
+#include "cli/errors.h"
+#include "cli/quoted.h"
+#include "lunar/lunar_date.h"
+#include "lunar/names.h"
+
+namespace nongli::cli {
+namespace {
+
+constexpr std::string_view LeapMark = "闰";
+constexpr std::string_view Shape =
+    "not a lunar date; write YEAR-MONTH-DAY with L or 闰 before a leap month (2025-L6-1), or the "
+    "calendar's text (2025-八月十五)";
+constexpr std::string_view MonthDayShape =
+    "not a lunar month and day; write MONTH-DAY with L or 闰 before a leap month (8-15, L4-10), or the "
+    "calendar's text (三月初八)";
+
+struct NamedMonth {
+  std::string_view Name;
+  int Month;
+};
+
+// The month names of the calendar and their everyday variants.
+constexpr std::array<NamedMonth, 16> MonthNames = {{
+    {"正月", 1}, {"一月", 1}, {"二月", 2}, {"三月", 3}, {"四月", 4}, {"五月", 5}, {"六月", 6}, {"七月", 7},
+    {"八月", 8}, {"九月", 9}, {"十月", 10}, {"冬月", 11}, {"十一月", 11}, {"腊月", 12}, {"十二月", 12},
+    {"臘月", 12},
+}};
+
+bool ReadNumber(std::string_view& text, int& value, int digits) {
+  int count = 0;
+  value = 0;
+  while (!text.empty() && text.front() >= '0' && text.front() <= '9' && count < digits) {
+    value = value * 10 + (text.front() - '0');
+    text.remove_prefix(1);
+    ++count;
+  }
+  return count > 0 && (text.empty() || text.front() < '0' || text.front() > '9');
+}
+
+// 八月十五, 闰六月初一: the whole text.
+bool ReadChinese(std::string_view text, LunarMonthDay& monthDay) {
+  monthDay.Leap = text.starts_with(LeapMark);
+  if (monthDay.Leap) text.remove_prefix(LeapMark.size());
+  // Longer names first: 十一月 before 一月.
+  const NamedMonth* best = nullptr;
+  for (const NamedMonth& month : MonthNames) {
+    if (text.starts_with(month.Name) && (best == nullptr || month.Name.size() > best->Name.size())) best = &month;
+  }
+  if (best == nullptr) return false;
+  text.remove_prefix(best->Name.size());
+  monthDay.Month = best->Month;
+  if (text == "二十") text = "廿";
+  for (std::size_t i = 0; i < LunarDayNames.size(); ++i) {
+    if (text == LunarDayNames[i]) {
+      monthDay.Day = static_cast<int>(i) + 1;
+      return true;
+    }
+  }
+  return false;
+}
+
+// 8-15, L4-10, 闰4-10: the whole text.
+bool ReadNumbers(std::string_view text, LunarMonthDay& monthDay) {
+  monthDay.Leap = false;
+  if (text.starts_with("L") || text.starts_with("l")) {
+    monthDay.Leap = true;
+    text.remove_prefix(1);
+  } else if (text.starts_with(LeapMark)) {
+    monthDay.Leap = true;
+    text.remove_prefix(LeapMark.size());
+  }
+  if (!ReadNumber(text, monthDay.Month, 2) || !text.starts_with("-")) return false;
+  text.remove_prefix(1);
+  return ReadNumber(text, monthDay.Day, 2) && text.empty();
+}
+
+bool CheckRanges(const LunarMonthDay& monthDay, std::string& error) {
+  if (monthDay.Month < 1 || monthDay.Month > 12) {
+    error = "lunar month " + std::to_string(monthDay.Month) + " does not exist; months run from 1 to 12";
+    return false;
+  }
+  if (monthDay.Day < 1 || monthDay.Day > 30) {
+    error = "lunar day " + std::to_string(monthDay.Day) + " does not exist; days run from 1 to 30";
+    return false;
+  }
+  return true;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+std::string Ordinal(int n) {
+  const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th";
+  return std::to_string(n) + suffix;
+}
+
+}  // namespace
+
+bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, std::string& error) {
+  text = Trimmed(text);
+  if (!ReadNumbers(text, monthDay) && !ReadChinese(text, monthDay)) {
+    error = MonthDayShape;
+    return false;
+  }
+  return CheckRanges(monthDay, error);
+}
+
+bool ParseLunarDate(std::string_view text, LunarDay& date, std::string& error) {
+  text = Trimmed(text);
+  const bool beforeChrist = text.starts_with("-");
+  if (beforeChrist) text.remove_prefix(1);
+  int year = 0;
+  LunarMonthDay monthDay;
+  if (!ReadNumber(text, year, 5) || !text.starts_with("-")) {
+    error = Shape;
+    return false;
+  }
+  text.remove_prefix(1);
+  if (!ReadNumbers(text, monthDay) && !ReadChinese(text, monthDay)) {
+    error = Shape;
+    return false;
+  }
+  if (year == 0) {
+    error = "there is no year 0; the year before 1 is -1 (1 BC)";
+    return false;
+  }
+  if (beforeChrist) year = -year;
+  if (year < FirstCivilYear - 1 || year > LastCivilYear) {
+    error = "lunar year out of range; lunar years run from " + std::to_string(FirstCivilYear - 1) + " to " +
+            std::to_string(LastCivilYear);
+    return false;
+  }
+  if (!CheckRanges(monthDay, error)) return false;
+  date = {year, monthDay.Month, monthDay.Leap, monthDay.Day};
+  return true;
+}
+
+std::string LunarDateProblem(const LunarDay& date, const CivilOfLunar& found) {
+  const std::string year = std::to_string(date.Year);
+  switch (found.Fault) {
+    case LunarDayFault::None:
+      return "";
+    case LunarDayFault::NoSuchLeapMonth:
+      return year + " has no leap " + Ordinal(date.Month) + " month; " +
+             (found.LeapMonth == 0 ? "it has no leap month"
+                                   : "its leap month is the " + Ordinal(found.LeapMonth) + " (" +
+                                         LunarMonthName(found.LeapMonth, true) + ")");
+    case LunarDayFault::DayBeyondMonth:
+      return year + " " + LunarMonthName(date.Month, date.Leap) + " has " + std::to_string(found.MonthDays) + " days";
+    case LunarDayFault::MonthOutOfRange:
+    case LunarDayFault::DayOutOfRange:
+      return "no such lunar month or day";
+    case LunarDayFault::OutOfRange:
+      return "outside the calendar's range, -4712-01-01 to 9999-12-31";
+  }
+  return "";
+}
+
+CivilDate CivilDateOfLunarOrThrow(std::string_view text, LunarCalendar& calendar) {
+  LunarDay lunar;
+  std::string error;
+  if (!ParseLunarDate(text, lunar, error)) throw UsageError(Quoted(text) + ": " + error);
+  const CivilOfLunar found = CivilDateOfLunar(calendar, lunar);
+  if (found.Fault != LunarDayFault::None) throw UsageError(Quoted(text) + ": " + LunarDateProblem(lunar, found));
+  return found.Date;
+}
+
+}  // namespace nongli::cli

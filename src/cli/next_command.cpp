@@ -1,0 +1,63 @@
+// nongli next MONTH-DAY [--from DATE] [--count N]: the coming days of a lunar anniversary.
+#include <string>
+
+#include "cli/commands.h"
+#include "cli/dates.h"
+#include "cli/errors.h"
+#include "cli/json_writer.h"
+#include "cli/lunar_input.h"
+#include "cli/quoted.h"
+#include "cli/today.h"
+#include "lunar/anniversary.h"
+
+namespace nongli::cli {
+namespace {
+
+constexpr int DefaultCount = 5;
+
+std::string Note(const Anniversary& anniversary, const LunarMonthDay& asked) {
+  std::string note;
+  if (anniversary.MonthMoved) {
+    note += LunarMonthName(asked.Month, true) + " kept in " + LunarMonthName(asked.Month, false) + ": " +
+            std::to_string(anniversary.Lunar.Year) + " has no leap " + std::to_string(asked.Month) + "th month";
+  }
+  if (anniversary.DayMoved) {
+    if (!note.empty()) note += "; ";
+    note += std::string(LunarDayName(asked.Day)) + " kept on " + std::string(LunarDayName(anniversary.Lunar.Day)) +
+            ": the month has " + std::to_string(anniversary.Lunar.MonthDays) + " days";
+  }
+  return note;
+}
+
+}  // namespace
+
+int RunNext(const Options& options, Output& out) {
+  if (options.Arguments.size() != 1) throw UsageError("next takes one lunar month and day, e.g. 8-15 or 三月初八", true);
+  LunarMonthDay asked;
+  std::string error;
+  if (!ParseLunarMonthDay(options.Arguments[0], asked, error)) throw UsageError(Quoted(options.Arguments[0]) + ": " + error);
+  const CivilDate from = options.From ? ParseDateOrThrow(*options.From) : TodayCivilDate();
+  LunarCalendar calendar;
+  const std::vector<Anniversary> found =
+      NextAnniversaries(calendar, asked.Month, asked.Leap, asked.Day, from, options.Count.value_or(DefaultCount));
+  if (options.Json) {
+    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    for (const Anniversary& anniversary : found) {
+      nlohmann::ordered_json item = {{"date", IsoDateText(anniversary.Date)},
+                             {"lunar", LunarJson(anniversary.Lunar)},
+                             {"dayMoved", anniversary.DayMoved},
+                             {"monthMoved", anniversary.MonthMoved}};
+      list.push_back(std::move(item));
+    }
+    WriteJson(list, out);
+    return 0;
+  }
+  for (const Anniversary& anniversary : found) {
+    const std::string note = Note(anniversary, asked);
+    out.Line(IsoDateText(anniversary.Date) + "  " + LunarDateText(anniversary.Lunar) +
+             (note.empty() ? "" : "  (" + note + ")"));
+  }
+  return 0;
+}
+
+}  // namespace nongli::cli

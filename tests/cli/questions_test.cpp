@@ -1,0 +1,273 @@
+// The questions people ask a lunar calendar, asked of the terminal program: lunar dates back to
+// civil dates, lunar anniversaries, the four pillars, a year's festivals, and an iCalendar
+// export read back with libical.
+#include <libical/ical.h>
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <nlohmann/json.hpp>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "run_program.h"
+
+namespace nongli::test {
+namespace {
+
+Result Nongli(std::vector<std::string> args, std::string input = "") {
+  Invocation run;
+  run.Args = std::move(args);
+  run.Input = std::move(input);
+  run.Env = {{"NONGLI_TODAY", "2026-12-15"}};
+  return RunProgram(NONGLI_PROGRAM, run);
+}
+
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
+TEST(LunarToCivil, NamedCases) {
+  const struct {
+    const char* Lunar;
+    const char* Civil;
+  } cases[] = {
+      {"2025-8-15", "2025-10-06"},       {"2025-八月十五", "2025-10-06"},  {"2023-L2-1", "2023-03-22"},
+      {"2023-闰2-1", "2023-03-22"},      {"2023-闰二月初一", "2023-03-22"}, {"2033-L11-1", "2033-12-22"},
+      {"2024-12-29", "2025-01-28"},      {"2024-腊月廿九", "2025-01-28"},  {"2023-腊月三十", "2024-02-09"},
+      {"2025-闰六月初一", "2025-07-25"}, {"2024-1-1", "2024-02-10"},       {"-1182-1-1", "-1182-03-02"},
+  };
+  std::vector<std::string> args = {"convert", "--lunar"};
+  std::string input;
+  for (const auto& c : cases) {
+    args.push_back(c.Lunar);
+    input += std::string(c.Lunar) + "\n";
+  }
+  const Result r = Nongli(args);
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const std::vector<std::string> lines = Lines(r.Out);
+  ASSERT_EQ(lines.size(), std::size(cases));
+  for (std::size_t i = 0; i < lines.size(); ++i) EXPECT_EQ(lines[i], cases[i].Civil) << cases[i].Lunar;
+
+  // The same as a stream.
+  const Result stream = Nongli({"convert", "--lunar", "-"}, input);
+  ASSERT_EQ(stream.Status, 0) << stream.Err;
+  const std::vector<std::string> streamed = Lines(stream.Out);
+  ASSERT_EQ(streamed.size(), std::size(cases));
+  for (std::size_t i = 0; i < streamed.size(); ++i) {
+    EXPECT_EQ(streamed[i], std::string(cases[i].Lunar) + "\t" + cases[i].Civil);
+  }
+}
+
+TEST(LunarToCivil, DaysThatDoNotExistAreRefusedKindly) {
+  const struct {
+    const char* Lunar;
+    const char* Says;
+  } cases[] = {
+      {"2024-12-30", "'2024-12-30': 2024 腊月 has 29 days"},
+      {"2024-腊月三十", "'2024-腊月三十': 2024 腊月 has 29 days"},
+      {"2024-L6-1", "'2024-L6-1': 2024 has no leap 6th month; it has no leap month"},
+      {"2025-L4-1", "'2025-L4-1': 2025 has no leap 4th month; its leap month is the 6th (闰六月)"},
+      {"2024-13-1", "lunar month 13 does not exist"},
+      {"2024-1-31", "lunar day 31 does not exist"},
+      {"0-1-1", "there is no year 0"},
+      {"10000-1-1", "lunar year out of range"},
+      {"2024-八月卅一", "not a lunar date"},
+      {"2024/8/15", "not a lunar date"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli({"convert", "--lunar", c.Lunar});
+    EXPECT_EQ(r.Status, 2) << c.Lunar;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+  }
+  // A stream reports bad lines by number and keeps the good ones around them.
+  const Result stream = Nongli({"convert", "--lunar", "-"}, "2025-8-15\n2024-L6-1\nnonsense\n2023-腊月三十\n");
+  EXPECT_EQ(stream.Status, 1);
+  EXPECT_EQ(stream.Out, "2025-8-15\t2025-10-06\n2023-腊月三十\t2024-02-09\n");
+  EXPECT_NE(stream.Err.find("line 2: '2024-L6-1': 2024 has no leap 6th month"), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("line 3: 'nonsense'"), std::string::npos) << stream.Err;
+}
+
+TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
+  // 三十 of a twelfth month that has 29 days in 2025 (甲辰) and 2026 (乙巳).
+  const Result thirtieth = Nongli({"next", "12-30", "--from", "2024-01-01", "--count", "3"});
+  ASSERT_EQ(thirtieth.Status, 0) << thirtieth.Err;
+  const std::vector<std::string> days = Lines(thirtieth.Out);
+  ASSERT_EQ(days.size(), 3u);
+  EXPECT_EQ(days[0], "2024-02-09  癸卯年腊月三十");
+  EXPECT_EQ(days[1].rfind("2025-01-28  甲辰年腊月廿九  (三十 kept on 廿九", 0), 0u) << days[1];
+  EXPECT_EQ(days[2].rfind("2026-02-16  乙巳年腊月廿九  (三十 kept on 廿九", 0), 0u) << days[2];
+
+  // A day of the leap fourth month of 2020, in the ordinary fourth month of the years without it.
+  const Result leap = Nongli({"next", "闰四月初十", "--from", "2020-01-01", "--count", "2"});
+  ASSERT_EQ(leap.Status, 0) << leap.Err;
+  const std::vector<std::string> leapDays = Lines(leap.Out);
+  ASSERT_EQ(leapDays.size(), 2u);
+  EXPECT_EQ(leapDays[0], "2020-06-01  庚子年闰四月初十");
+  EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  (闰四月 kept in 四月", 0), 0u) << leapDays[1];
+
+  // The default: five days from today.
+  const Result mother = Nongli({"next", "三月初八"});
+  ASSERT_EQ(mother.Status, 0);
+  EXPECT_EQ(Lines(mother.Out).size(), 5u);
+  EXPECT_EQ(Lines(mother.Out)[0], "2027-04-14  丁未年三月初八");
+
+  const nlohmann::json json = nlohmann::json::parse(Nongli({"next", "8-15", "--json", "--count", "1"}).Out);
+  EXPECT_EQ(json[0]["date"], "2027-09-15");
+  EXPECT_EQ(json[0]["lunar"]["text"], "丁未年八月十五");
+  for (const auto& bad : std::vector<std::vector<std::string>>{
+           {"next", "13-1"}, {"next", "8-15", "--count", "many"}, {"next", "8-15", "--from", "2024-02-30"}, {"next"}}) {
+    EXPECT_EQ(Nongli(bad).Status, 2) << bad[1];
+  }
+}
+
+TEST(Pillars, YearAndMonthChangeAtTheMinuteOfLiChun) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Year;
+    const char* Month;
+    const char* Day;
+    const char* Hour;  // "" without a time
+  } cases[] = {
+      {{"2024-02-04", "16:26"}, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{"2024-02-04", "16:28"}, "甲辰", "丙寅", "戊戌", "庚申"},
+      {{"2000-01-01"}, "己卯", "丙子", "戊午", ""},
+      {{"1949-10-01"}, "己丑", "癸酉", "甲子", ""},
+      {{"1990-05-17", "14:30"}, "庚午", "辛巳", "壬午", "丁未"},
+      // 23:00 begins the next day's 子时, and with it the next day.
+      {{"2024-02-10", "23:30"}, "甲辰", "丙寅", "乙巳", "丙子"},
+      {{"2024-02-10", "23:30", "--midnight"}, "甲辰", "丙寅", "甲辰", "丙子"},
+      {{"2024-02-10", "00:30"}, "甲辰", "丙寅", "甲辰", "甲子"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"info", "--json"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const Result r = Nongli(args);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const nlohmann::json ganzhi = nlohmann::json::parse(r.Out)["ganzhi"];
+    EXPECT_EQ(ganzhi["year"], c.Year) << c.Args[0];
+    EXPECT_EQ(ganzhi["month"], c.Month) << c.Args[0];
+    EXPECT_EQ(ganzhi["day"], c.Day) << c.Args[0];
+    EXPECT_EQ(ganzhi.contains("hour"), *c.Hour != '\0');
+    if (*c.Hour != '\0') {
+      EXPECT_EQ(ganzhi["hour"], c.Hour) << c.Args[0];
+    }
+  }
+  const Result text = Nongli({"info", "2024-02-04", "16:28"});
+  EXPECT_NE(text.Out.find("八字：甲辰年 丙寅月 戊戌日 庚申时（年以立春为界，农历年与生肖以正月初一为界）"), std::string::npos)
+      << text.Out;
+  EXPECT_NE(text.Out.find("癸卯年腊月廿五  水瓶座  癸卯兔"), std::string::npos) << text.Out;
+  for (const char* bad : {"24:00", "16:60", "4pm", "16-30"}) EXPECT_EQ(Nongli({"info", "2024-02-04", bad}).Status, 2) << bad;
+}
+
+TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
+  const Result r = Nongli({"festivals", "2025", "--json"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const nlohmann::json events = nlohmann::json::parse(r.Out);
+  std::string previous;
+  std::map<std::string, std::string> named;  // date -> names, as "name;name"
+  int terms = 0;
+  for (const auto& event : events) {
+    const std::string date = event["date"];
+    EXPECT_LE(previous, date);
+    previous = date;
+    named[date] += std::string(event["name"]) + ";";
+    if (event["kind"] == "solarTerm") {
+      ++terms;
+      EXPECT_EQ(std::string(event["time"]).rfind(date + "T", 0), 0u);
+    }
+  }
+  EXPECT_EQ(terms, 24);
+  EXPECT_EQ(named["2025-01-28"], "除夕;");  // a twelfth month of 29 days
+  EXPECT_EQ(named["2025-01-29"], "春节;");
+  EXPECT_EQ(named["2025-10-06"], "中秋节;老人节;");
+  EXPECT_EQ(named["2025-12-21"], "冬至;");
+
+  // Every festival and term that a month view of the year shows is in the list on its day.
+  for (int month = 1; month <= 12; ++month) {
+    const nlohmann::json view = nlohmann::json::parse(Nongli({"--json", std::to_string(month), "2025"}).Out);
+    for (const auto& day : view["days"]) {
+      const uint32_t color = day["textColor"];
+      if (color != 33023 && color != 16711935 && !(color == 16733011 && std::string(day["text"]).size() == 6)) continue;
+      char date[16];
+      std::snprintf(date, sizeof date, "2025-%02d-%02d", month, int(day["day"]));
+      EXPECT_NE(named[date].find(std::string(day["text"]) + ";"), std::string::npos) << date << " " << day["text"];
+    }
+  }
+  const Result text = Nongli({"festivals", "2025"});
+  EXPECT_NE(text.Out.find("2025-01-05  星期日  小寒    节气 "), std::string::npos) << text.Out.substr(0, 300);
+}
+
+// Events of an exported calendar: UID -> (date, summary).
+std::map<std::string, std::pair<std::string, std::string>> ReadEvents(const std::string& ics) {
+  std::map<std::string, std::pair<std::string, std::string>> events;
+  icalcomponent* calendar = icalparser_parse_string(ics.c_str());
+  EXPECT_NE(calendar, nullptr);
+  if (calendar == nullptr) return events;
+  for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+       event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+    const icaltimetype start = icalcomponent_get_dtstart(event);
+    char date[16];
+    std::snprintf(date, sizeof date, "%04d-%02d-%02d", start.year, start.month, start.day);
+    events[icalcomponent_get_uid(event)] = {date, icalcomponent_get_summary(event)};
+  }
+  icalcomponent_free(calendar);
+  return events;
+}
+
+TEST(ICalendar, FestivalsAndTermsOfAYearReadBack) {
+  const Result r = Nongli({"ics", "2025"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const auto events = ReadEvents(r.Out);
+  const nlohmann::json festivals = nlohmann::json::parse(Nongli({"festivals", "2025", "--json"}).Out);
+  EXPECT_EQ(events.size(), festivals.size());
+  std::multiset<std::pair<std::string, std::string>> exported, listed;
+  for (const auto& [uid, event] : events) exported.insert(event);
+  for (const auto& event : festivals) listed.insert({event["date"].get<std::string>(), event["name"].get<std::string>()});
+  EXPECT_EQ(exported, listed);
+  // A solar term is timed in Asia/Shanghai, whose zone comes along.
+  EXPECT_NE(r.Out.find("BEGIN:VTIMEZONE\r\nTZID:Asia/Shanghai\r\n"), std::string::npos);
+  EXPECT_NE(r.Out.find("DTSTART;TZID=Asia/Shanghai:20250203T221022"), std::string::npos);
+  EXPECT_NE(r.Out.find("DTSTART;VALUE=DATE:20250129\r\n"), std::string::npos);
+}
+
+TEST(ICalendar, AnniversariesAndLunarDays) {
+  const Result r = Nongli({"ics", "2024..2026", "--anniversary", "年夜饭=12-30", "--lunar-days"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const auto events = ReadEvents(r.Out);
+  std::vector<std::string> dinners;
+  int lunarDays = 0;
+  for (const auto& [uid, event] : events) {
+    if (event.second == "年夜饭") dinners.push_back(event.first);
+    if (uid.rfind("lunar-", 0) == 0) ++lunarDays;
+  }
+  EXPECT_EQ(dinners, (std::vector<std::string>{"2024-02-09", "2025-01-28", "2026-02-16"}));
+  EXPECT_EQ(lunarDays, 366 + 365 + 365);
+  EXPECT_EQ(events.count("lunar-20240210@nongli.calendar"), 1u);
+  EXPECT_EQ(events.at("lunar-20240210@nongli.calendar").second, "正月初一");
+  EXPECT_EQ(Nongli({"ics", "2024", "--anniversary", "nameless"}).Status, 2);
+  EXPECT_EQ(Nongli({"ics", "2026..2024"}).Status, 2);
+}
+
+// Importing a newer export of the same events updates them: the UIDs stay the same.
+TEST(ICalendar, ExportingAgainGivesTheSameUids) {
+  const std::vector<std::string> args = {"ics", "2025..2026", "--festivals", "--terms", "--anniversary", "生日=8-15"};
+  const auto first = ReadEvents(Nongli(args).Out);
+  const auto second = ReadEvents(Nongli(args).Out);
+  ASSERT_GT(first.size(), 100u);
+  EXPECT_EQ(first, second);
+  // A narrower export names each of its events as the wider one does.
+  for (const auto& [uid, event] : ReadEvents(Nongli({"ics", "2026"}).Out)) EXPECT_EQ(first.count(uid), 1u) << uid;
+}
+
+}  // namespace
+}  // namespace nongli::test
