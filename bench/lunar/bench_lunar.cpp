@@ -1,70 +1,99 @@
-// Costs of the lunar calendar: building a year table, a lookup in a cached year, the
-// solar-term report, and the lunar dates of every day of 1901..2100.
+// Costs of the lunar calendar: computing a year table, a lookup in a kept year, the solar-term
+// table, the lunar dates of every day of 1901..2100, and the month model.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
-#include "astro/time.h"
-#include "lunar/bulk.h"
-#include "lunar/lunar_date.h"
-#include "lunar/report.h"
+#include "astro/julian_day.h"
+#include "base/gregorian.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/month_view.h"
+#include "lunar/solar_terms.h"
+#include "lunar/year_table.h"
 
 namespace nongli {
 namespace {
 
-// Every iteration asks for another civil year, so every lookup rebuilds the table.
-void BM_BuildLunarYearOfNewYear(benchmark::State& state) {
+// Every iteration computes the table of another civil year.
+void BM_ComputeLunarYearTable(benchmark::State& state) {
   int year = 1901;
   for (auto _ : state) {
-    BuildLunarYear(CalendarToJulianDay(year, 7, 1));
-    benchmark::DoNotOptimize(LunarYearTable.NewMoonDay[12]);
+    benchmark::DoNotOptimize(ComputeLunarYearTable(year).Months[12].FirstDay);
     year = year == 2100 ? 1901 : year + 1;
   }
 }
-BENCHMARK(BM_BuildLunarYearOfNewYear)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ComputeLunarYearTable)->Unit(benchmark::kMillisecond);
 
-void BM_LunarDateOfInCachedYear(benchmark::State& state) {
-  const long double first = CalendarToJulianDay(2024, 1, 1);
-  LunarDateOf(first);
-  int day = 0;
+// The days of 2024 in turn, their year's table kept by the calendar.
+void BM_DateOfInKeptYear(benchmark::State& state) {
+  std::vector<CivilDate> dates;
+  for (int month = 1; month <= 12; ++month)
+    for (int day = 1; day <= DaysInMonth(2024, month); ++day) dates.push_back(CivilDate{2024, month, day});
+  LunarCalendar calendar;
+  calendar.DateOf(dates.front());
+  std::size_t i = 0;
   for (auto _ : state) {
-    benchmark::DoNotOptimize(LunarDateOf(first + day));
-    day = day == 365 ? 0 : day + 1;
+    benchmark::DoNotOptimize(calendar.DateOf(dates[i]));
+    i = i + 1 == dates.size() ? 0 : i + 1;
   }
 }
-BENCHMARK(BM_LunarDateOfInCachedYear)->Unit(benchmark::kNanosecond);
+BENCHMARK(BM_DateOfInKeptYear)->Unit(benchmark::kNanosecond);
 
-void BM_BuildSolarTermReport(benchmark::State& state) {
+// The solar-term table of a year and its text.
+void BM_SolarTermTable(benchmark::State& state) {
   int year = 1901;
   for (auto _ : state) {
-    std::string text;
-    BuildSolarTermReport(year, text);
+    const std::string text = SolarTermTableText(ComputeSolarTermYear(year));
     benchmark::DoNotOptimize(text.data());
     year = year == 2100 ? 1901 : year + 1;
   }
 }
-BENCHMARK(BM_BuildSolarTermReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_SolarTermTable)->Unit(benchmark::kMillisecond);
 
-// All 73,049 days of 1901..2100: the 200 year tables on state.range(0) threads, then one
-// lookup per day.
+// All 73,049 days of 1901..2100 from an empty calendar: the 200 year tables on state.range(0)
+// threads, then one lookup per day.
 void BM_AllDays1901To2100(benchmark::State& state) {
   const long double first = CalendarToJulianDay(1901, 1, 1), last = CalendarToJulianDay(2100, 12, 31);
+  std::vector<int32_t> years;
+  for (int32_t year = 1901; year <= 2100; ++year) years.push_back(year);
   for (auto _ : state) {
-    const std::vector<LunarYearTableRecord> tables =
-        ComputeLunarYears(1901, 2100, static_cast<unsigned>(state.range(0)));
+    LunarCalendar calendar;
+    calendar.Prepare(years, static_cast<unsigned>(state.range(0)));
     long days = 0;
     int32_t check = 0;
     for (long double jd = first; jd <= last; jd += 1, ++days) {
-      const int year = JulianDayToLocalDate(jd).Year;
-      const LunarDate date = LunarDateIn(tables[static_cast<std::size_t>(year - 1901)], jd);
-      check += date.DayIndex;
+      const LocalDateTime civil = JulianDayToLocalDate(jd);
+      check += calendar.DateOf(CivilDate{civil.Year, civil.Month, civil.Day}).Day;
     }
     benchmark::DoNotOptimize(check);
     state.counters["days"] = static_cast<double>(days);
   }
 }
 BENCHMARK(BM_AllDays1901To2100)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2.0);
+
+// The month model of February of a year whose table is not kept yet: its year table and its
+// solar-term table are computed as well.
+void BM_MonthViewOfNewYear(benchmark::State& state) {
+  int year = 1901;
+  for (auto _ : state) {
+    LunarCalendar calendar;
+    benchmark::DoNotOptimize(BuildMonthView(MakeDate(year, 2, 10), calendar));
+    year = year == 2100 ? 1901 : year + 1;
+  }
+}
+BENCHMARK(BM_MonthViewOfNewYear)->Unit(benchmark::kMillisecond);
+
+void BM_MonthViewOfKeptYear(benchmark::State& state) {
+  LunarCalendar calendar;
+  BuildMonthView(MakeDate(2024, 2, 10), calendar);
+  int month = 1;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(BuildMonthView(MakeDate(2024, month, 10), calendar));
+    month = month % 12 + 1;
+  }
+}
+BENCHMARK(BM_MonthViewOfKeptYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nongli

@@ -5,8 +5,8 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/angle.h"
 #include "astro/solver.h"
-#include "astro/time.h"
 #include "digits.h"
 
 namespace nongli {
@@ -53,7 +53,7 @@ TEST(Sun, NutationInArcseconds) {
 // The apparent longitude the solver works with, read back from the angle still to go to 0.
 TEST(Sun, ApparentLongitudeAsTheSolverAssemblesIt) {
   for (const auto& c : SunCases) {
-    const long double remaining = AngleToTarget(SunKind, c.T, 0);
+    const long double remaining = AngleToTarget(Body::Sun, c.T, 0);
     const long double degrees = (TwoPi - remaining) * 180 / std::numbers::pi_v<long double>;
     EXPECT_TRUE(RoundsTo(degrees, c.ApparentDegrees)) << c.T;
   }

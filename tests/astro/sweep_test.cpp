@@ -6,8 +6,9 @@
 #include <cmath>
 #include <numbers>
 
+#include "astro/calendar_fields.h"
+#include "astro/local_day.h"
 #include "astro/solver.h"
-#include "astro/time.h"
 
 namespace nongli {
 namespace {
@@ -16,20 +17,21 @@ TEST(WideRange, EngineStaysDefinedFarFromJ2000) {
   const double twoPi = 2 * std::numbers::pi;
   for (double t = -2500000; t <= 3000000; t += 61111.1) {
     SCOPED_TRACE(t);
-    for (int kind : {SunKind, MoonKind}) {
-      const double remaining = AngleToTarget(kind, t, 1.0);
+    for (Body body : {Body::Sun, Body::Moon}) {
+      const double remaining = AngleToTarget(body, t, 1.0);
       EXPECT_GE(remaining, 0);
       EXPECT_LE(remaining, twoPi);
-      const double event = SolveAngleTime(kind, t, kind == SunKind ? 270 : 0);
-      EXPECT_TRUE(std::isfinite(event));
+      const SolveResult event = SolveAngleTime(body, TtMoment{t}, body == Body::Sun ? 270 : 0);
+      EXPECT_TRUE(std::isfinite(event.Moment.Days));
+      EXPECT_GE(event.Evaluations, 3);
+      EXPECT_LE(event.Evaluations, 11);
     }
-    const long double day = ToLocalDay(1, t, 8);
-    EXPECT_EQ(day, std::floor(day));
-    const long double fraction = ToLocalDay(0, t, 8);
+    EXPECT_EQ(LocalDayOf(TtMoment{t + 1}) - LocalDayOf(TtMoment{t}), 1);
+    const long double fraction = LocalDayFraction(TtMoment{t});
     EXPECT_GE(fraction, 0);
     EXPECT_LT(fraction, 1);
-    JulianDayToCalendarFields(true, t + 2451545 + 1.0 / 3);
-    EXPECT_GE(FormatCalendarFields().size(), 15u);  // "y-mm-dd hh:mm:ss" at the shortest
+    const CalendarFields fields = JulianDayToCalendarFields(true, t + 2451545 + 1.0 / 3);
+    EXPECT_GE(FormatCalendarFields(fields).size(), 15u);  // "y-mm-dd hh:mm:ss" at the shortest
   }
 }
 

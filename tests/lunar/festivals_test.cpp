@@ -2,26 +2,23 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
 #include <set>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <tuple>
 
-#include "gb_text.h"
-#include "rtl/datetime.h"
+#include "base/encoding.h"
 
 namespace nongli {
 namespace {
 
-TEST(DateParts, YearMonthAndDayOfADate) {
-  const TDateTime date = EncodeDate(2024, 2, 29) + 0.75;
-  EXPECT_EQ(YearOfDate(date), 2024);
-  EXPECT_EQ(MonthOfDate(date), 2);
-  EXPECT_EQ(DayOfDate(date), 29);
-  EXPECT_EQ(YearOfDate(EncodeDate(1, 1, 1)), 1);
-  EXPECT_EQ(DayOfDate(EncodeDate(9999, 12, 31)), 31);
-}
+using std::chrono::days;
+using std::chrono::sys_days;
+
+GregorianDate DayAfter(GregorianDate date, int n) { return GregorianDate{sys_days{date} + days{n}}; }
 
 TEST(GregorianFestival, FixedAndFloatingDays) {
   struct Case {
@@ -49,22 +46,21 @@ TEST(GregorianFestival, FixedAndFloatingDays) {
       {2024, 2, 29, ""},
   };
   for (const Case& c : cases) {
-    // Any day of the month names the month.
-    EXPECT_GB(GregorianFestival(c.Day, EncodeDate(c.Year, c.Month, 1)), c.Name) << c.Year << "-" << c.Month << "-" << c.Day;
-    EXPECT_GB(GregorianFestival(c.Day, EncodeDate(c.Year, c.Month, 28)), c.Name) << c.Year << "-" << c.Month << "-" << c.Day;
+    EXPECT_EQ(GregorianFestival(MakeDate(c.Year, c.Month, c.Day)), c.Name) << c.Year << "-" << c.Month << "-" << c.Day;
   }
 }
 
 // The floating festivals fall once a year each, on the right weekday.
 TEST(GregorianFestival, FloatingDaysOncePerYear) {
   for (int year = 1990; year <= 2040; ++year) {
-    for (const auto& [month, name, weekday] : {std::tuple{5, "母亲节", 1}, std::tuple{6, "父亲节", 1}, std::tuple{11, "感恩节", 5}}) {
+    for (const auto& [month, name, weekday] :
+         {std::tuple{5, "母亲节", 1}, std::tuple{6, "父亲节", 1}, std::tuple{11, "感恩节", 5}}) {
       int hits = 0;
-      const TDateTime inMonth = EncodeDate(year, month, 1);
       for (int day = 1; day <= DaysInMonth(year, month); ++day) {
-        if (GregorianFestival(day, inMonth) != Gb(name)) continue;
+        const GregorianDate date = MakeDate(year, month, day);
+        if (GregorianFestival(date) != name) continue;
         ++hits;
-        EXPECT_EQ(DayOfWeek(EncodeDate(year, month, day)), weekday) << year << "-" << month << "-" << day;
+        EXPECT_EQ(DayOfWeek(date), weekday) << year << "-" << month << "-" << day;
       }
       EXPECT_EQ(hits, 1) << year << " " << name;
     }
@@ -90,14 +86,16 @@ TEST(GregorianFestival, EveryFixedDayOnItsDateAndNotBesideIt) {
       {10, 15, "盲人节"}, {10, 16, "粮食日"}, {10, 31, "万圣节"}, {11, 8, "记者日"},  {11, 9, "消防日"},
       {11, 17, "大学生"}, {12, 9, "足球日"},  {12, 24, "平安夜"}, {12, 25, "圣诞节"},
   };
-  const auto festivalOn = [](TDateTime date) {
-    return GregorianFestival(DayOfDate(date), date);
-  };
+  int festivalDays = 0;
+  for (GregorianDate date = MakeDate(2023, 1, 1); date <= MakeDate(2023, 12, 31); date = DayAfter(date, 1)) {
+    festivalDays += !GregorianFestival(date).empty();
+  }
+  EXPECT_EQ(festivalDays, static_cast<int>(std::size(fixed)) + 3);  // and the three floating days
   for (const auto& f : fixed) {
-    const TDateTime date = EncodeDate(2023, f.Month, f.Day);
-    EXPECT_GB(festivalOn(date), f.Name) << f.Month << "-" << f.Day;
-    EXPECT_NE(festivalOn(date - 1), Gb(f.Name)) << "the day before " << f.Month << "-" << f.Day;
-    EXPECT_NE(festivalOn(date + 1), Gb(f.Name)) << "the day after " << f.Month << "-" << f.Day;
+    const GregorianDate date = MakeDate(2023, f.Month, f.Day);
+    EXPECT_EQ(GregorianFestival(date), f.Name) << f.Month << "-" << f.Day;
+    EXPECT_NE(GregorianFestival(DayAfter(date, -1)), f.Name) << "the day before " << f.Month << "-" << f.Day;
+    EXPECT_NE(GregorianFestival(DayAfter(date, 1)), f.Name) << "the day after " << f.Month << "-" << f.Day;
   }
 }
 
@@ -113,10 +111,11 @@ TEST(GregorianFestival, FloatingDaysOnPublishedDates) {
     char dash1, dash2;
     std::string name;
     fields >> year >> dash1 >> month >> dash2 >> day >> name;
-    const TDateTime date = EncodeDate(year, month, day);
-    EXPECT_GB(GregorianFestival(day, date), name.c_str()) << line;
-    EXPECT_NE(GregorianFestival(day - 1, date), Gb(name)) << "the day before, " << line;
-    EXPECT_NE(GregorianFestival(day + 1, date), Gb(name)) << "the day after, " << line;
+    ASSERT_TRUE(fields && dash1 == '-' && dash2 == '-') << "unreadable line: " << line;
+    const GregorianDate date = MakeDate(year, month, day);
+    EXPECT_EQ(GregorianFestival(date), name) << line;
+    EXPECT_NE(GregorianFestival(DayAfter(date, -1)), name) << "the day before, " << line;
+    EXPECT_NE(GregorianFestival(DayAfter(date, 1)), name) << "the day after, " << line;
     ++checked;
   }
   EXPECT_GT(checked, 0);
@@ -124,18 +123,14 @@ TEST(GregorianFestival, FloatingDaysOnPublishedDates) {
 
 TEST(StarSign, BoundaryDays) {
   struct Case {
-    int Year, Month, Day;
+    int Month, Day;
     const char* Sign;
   } cases[] = {
-      {2024, 1, 1, "摩羯座"},   {2024, 1, 19, "摩羯座"}, {2024, 1, 20, "水瓶座"}, {2024, 2, 18, "水瓶座"},
-      {2024, 2, 19, "双鱼座"},  {2024, 2, 29, "双鱼座"}, {2024, 3, 20, "双鱼座"}, {2024, 3, 21, "白羊座"},
-      {2024, 8, 22, "狮子座"},  {2024, 8, 23, "处女座"}, {2024, 8, 24, "处女座"}, {2024, 9, 23, "天秤座"},
-      {2024, 12, 21, "射手座"}, {2024, 12, 22, "摩羯座"}, {2024, 12, 31, "摩羯座"},
+      {1, 1, "摩羯座"},   {1, 19, "摩羯座"}, {1, 20, "水瓶座"}, {2, 18, "水瓶座"},   {2, 19, "双鱼座"},
+      {2, 29, "双鱼座"},  {3, 20, "双鱼座"}, {3, 21, "白羊座"}, {8, 22, "狮子座"},   {8, 23, "处女座"},
+      {8, 24, "处女座"},  {9, 23, "天秤座"}, {12, 21, "射手座"}, {12, 22, "摩羯座"}, {12, 31, "摩羯座"},
   };
-  for (const Case& c : cases) {
-    EXPECT_GB(StarSign(EncodeDate(c.Year, c.Month, c.Day)), c.Sign) << c.Month << "-" << c.Day;
-    EXPECT_GB(StarSignOfDay(c.Day, EncodeDate(c.Year, c.Month, 1)), c.Sign) << c.Month << "-" << c.Day;
-  }
+  for (const Case& c : cases) EXPECT_EQ(StarSign(c.Month, c.Day), c.Sign) << c.Month << "-" << c.Day;
 }
 
 // Each month's boundary: the last day of one sign and the first day of the next.
@@ -151,31 +146,34 @@ TEST(StarSign, AllTwelveBoundaries) {
       {10, 23, "天秤座", "天蝎座"}, {11, 21, "天蝎座", "射手座"}, {12, 21, "射手座", "摩羯座"},
   };
   for (const auto& b : boundaries) {
-    for (const int year : {2023, 2024}) {
-      EXPECT_GB(StarSign(EncodeDate(year, b.Month, b.LastDay)), b.Before) << year << "-" << b.Month << "-" << b.LastDay;
-      EXPECT_GB(StarSign(EncodeDate(year, b.Month, b.LastDay + 1)), b.After)
-          << year << "-" << b.Month << "-" << b.LastDay + 1;
-    }
+    EXPECT_EQ(StarSign(b.Month, b.LastDay), b.Before) << b.Month << "-" << b.LastDay;
+    EXPECT_EQ(StarSign(b.Month, b.LastDay + 1), b.After) << b.Month << "-" << b.LastDay + 1;
   }
 }
 
-// Through a leap year the twelve signs follow one another, each in one unbroken run.
+// Through a leap year the twelve signs follow one another, each in one unbroken run, each three
+// characters, two GB2312 bytes apiece.
 TEST(StarSign, TwelveSignsInOrderThroughTheYear) {
-  std::set<std::string> seen;
-  std::string previous = StarSign(EncodeDate(2024, 1, 1));
+  std::set<std::string_view> seen;
+  const std::string_view firstSign = StarSign(1, 1);
+  std::string_view previous = firstSign;
   int changes = 0;
-  for (TDateTime date = EncodeDate(2024, 1, 1); date <= EncodeDate(2024, 12, 31); date += 1) {
-    const std::string sign = StarSign(date);
-    EXPECT_EQ(sign.size(), 6u) << testing_gb::Readable(sign);
+  for (GregorianDate date = MakeDate(2024, 1, 1); date <= MakeDate(2024, 12, 31); date = DayAfter(date, 1)) {
+    const std::string_view sign = StarSign(MonthOf(date), DayOf(date));
+    EXPECT_EQ(Utf8ToGb2312(sign).size(), 6u) << sign;
     if (sign != previous) {
       ++changes;
-      EXPECT_TRUE(seen.insert(sign).second || sign == StarSign(EncodeDate(2024, 1, 1)))
-          << "sign comes back: " << testing_gb::Readable(sign);
+      EXPECT_TRUE(seen.insert(sign).second || sign == firstSign) << "sign comes back: " << sign;
       previous = sign;
     }
   }
   EXPECT_EQ(changes, 12);
   EXPECT_EQ(seen.size(), 12u);
+}
+
+TEST(StarSign, MonthOutsideOneToTwelveRaises) {
+  EXPECT_THROW(StarSign(0, 1), std::out_of_range);
+  EXPECT_THROW(StarSign(13, 1), std::out_of_range);
 }
 
 }  // namespace

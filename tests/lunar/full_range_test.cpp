@@ -6,54 +6,56 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <string>
 #include <vector>
 
-#include "gb_text.h"
-#include "lunar/bulk.h"
+#include "astro/julian_day.h"
+#include "base/encoding.h"
+#include "lunar/lunar_calendar.h"
 #include "lunar/lunar_date.h"
 
 namespace nongli {
 namespace {
 
-using testing_gb::Jd;
-
 TEST(FullRange, EveryTenthDayFrom4713BcTo9999) {
   const auto started = std::chrono::steady_clock::now();
-  const long double first = Jd(-4712, 1, 1), last = Jd(9999, 12, 31);
-  constexpr int Chunk = 100;  // years of tables held at a time
+  const long double first = CalendarToJulianDay(-4712, 1, 1), last = CalendarToJulianDay(9999, 12, 31);
+  constexpr int Chunk = 100;  // years of tables prepared at a time
 
-  std::vector<LunarYearTableRecord> tables;
-  int chunkFirst = 0, chunkLast = -1;
+  LunarCalendar calendar;
+  TextConverter toGb(TextEncoding::Utf8, TextEncoding::Gb2312);
+  int preparedLast = FirstCivilYear - 1;
   long lookups = 0;
   for (long step = 0;; ++step) {
     const long double jd = first + 10.0L * step;
     if (jd > last) break;
     const LocalDateTime civil = JulianDayToLocalDate(jd);
-    if (civil.Year > chunkLast || tables.empty()) {
-      chunkFirst = civil.Year;
-      chunkLast = std::min(9999, civil.Year + Chunk - 1);
-      tables = ComputeLunarYears(chunkFirst, chunkLast);
+    if (civil.Year > preparedLast) {
+      std::vector<int32_t> years;
+      for (int32_t y = civil.Year; y < civil.Year + Chunk && y <= LastCivilYear; ++y)
+        if (y != 0) years.push_back(y);
+      calendar.Prepare(years, 2);
+      preparedLast = years.back();
     }
-    // Year 0 is skipped in the list of tables.
-    const int offset = civil.Year - chunkFirst - (chunkFirst < 0 && civil.Year > 0 ? 1 : 0);
-    const LunarYearTableRecord& table = tables[static_cast<std::size_t>(offset)];
-    ASSERT_EQ(table.CachedYear, civil.Year);
+    const CivilDate date{civil.Year, civil.Month, civil.Day};
+    const std::string where = IsoDateText(date);
+    ASSERT_TRUE(IsValidCivilDate(date)) << where;
 
-    const LunarDate date = LunarDateIn(table, jd);
-    const std::string where = std::to_string(civil.Year) + "-" + std::to_string(civil.Month) + "-" + std::to_string(civil.Day);
-    ASSERT_GE(date.MonthIndex, 1) << where;
-    ASSERT_LE(date.MonthIndex, 22) << where;
-    ASSERT_GE(date.DayIndex, 0) << where;
-    ASSERT_LE(date.DayIndex, 29) << where;
-    ASSERT_NE(date.LunarYear, 0) << where;
+    const LunarDate lunar = calendar.DateOf(date);
+    ASSERT_TRUE(lunar.Month >= 1 && lunar.Month <= 12) << where;
+    ASSERT_TRUE(lunar.MonthDays == 29 || lunar.MonthDays == 30) << where;
+    ASSERT_TRUE(lunar.Day >= 1 && lunar.Day <= lunar.MonthDays) << where;
+    ASSERT_NE(lunar.Year, 0) << where;
     const int previousYear = civil.Year == 1 ? -1 : civil.Year - 1;
-    ASSERT_TRUE(date.LunarYear == civil.Year || date.LunarYear == previousYear) << where << " " << date.LunarYear;
-    ASSERT_EQ(LunarDateText(date, table).size(), 4u + 2 + table.MonthName[date.MonthIndex].size() +
-                                                     LunarDayNames()[date.DayIndex].size());
+    ASSERT_TRUE(lunar.Year == civil.Year || lunar.Year == previousYear) << where << " " << lunar.Year;
+    // Cyclic year, 年, the month with or without 闰, the day: two GB2312 bytes a character.
+    const std::string text = LunarDateText(lunar);
+    ASSERT_EQ(toGb.Convert(text).size(), 4u + 2 + (lunar.Leap ? 6 : 4) + (lunar.Day == 20 ? 2 : 4)) << where << " " << text;
     ++lookups;
   }
   EXPECT_EQ(lookups, static_cast<long>((last - first) / 10) + 1);
-  std::printf("%ld lookups in %.1f s\n", lookups,
+  std::printf("%ld lookups, %llu year tables in %.1f s\n", lookups,
+              static_cast<unsigned long long>(calendar.TablesComputed()),
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 

@@ -2,20 +2,20 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
 #include <fstream>
-#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
-#include "gb_text.h"
-#include "lunar/bulk.h"
+#include "base/gregorian.h"
+#include "lunar/lunar_calendar.h"
+#include "lunar/names.h"
+#include "printers.h"
 
 namespace nongli {
 namespace {
-
-using testing_gb::Jd;
-using testing_gb::Readable;
 
 struct ReferenceDate {
   int Year, Month, Day;
@@ -45,28 +45,37 @@ std::vector<ReferenceDate> ReadReferenceDates() {
 TEST(LunarDate, MatchesPublishedCalendar) {
   const std::vector<ReferenceDate> dates = ReadReferenceDates();
   ASSERT_GE(dates.size(), 15u);
+  LunarCalendar calendar;
   for (const ReferenceDate& d : dates) {
-    const LunarDate date = LunarDateOf(Jd(d.Year, d.Month, d.Day));
-    EXPECT_GB(LunarDateText(date), d.Text.c_str())
-        << "line " << d.Line << ": " << d.Year << "-" << d.Month << "-" << d.Day;
+    const LunarDate date = calendar.DateOf(CivilDate{d.Year, d.Month, d.Day});
+    EXPECT_EQ(LunarDateText(date), d.Text) << "line " << d.Line << ": " << d.Year << "-" << d.Month << "-" << d.Day;
   }
 }
 
-TEST(LunarDate, ResultIsKeptAsLastLookup) {
-  const LunarDate date = LunarDateOf(Jd(2024, 2, 10));
-  EXPECT_EQ(LastLunarDate.LunarYear, 2024);
-  EXPECT_EQ(LastLunarDate.MonthIndex, date.MonthIndex);
-  EXPECT_EQ(LastLunarDate.DayIndex, 0);
-  EXPECT_GB(LunarYearTable.MonthName[date.MonthIndex], "正月");
-  EXPECT_GB(ZodiacYearText(date.LunarYear), "甲辰龙");
+std::string Describe(const LunarDate& d) {
+  return std::to_string(d.Year) + "/" + std::to_string(d.Month) + (d.Leap ? " leap" : "") + "/" +
+         std::to_string(d.Day) + " of " + std::to_string(d.MonthDays);
 }
 
-TEST(LunarDate, FirstDayOfMonthAndTheDayBefore) {
-  const LunarDate first = LunarDateOf(Jd(2024, 3, 10));  // 二月初一
-  EXPECT_EQ(first.DayIndex, 0);
-  const LunarDate before = LunarDateOf(Jd(2024, 3, 9));
-  EXPECT_EQ(before.MonthIndex, first.MonthIndex - 1);
-  EXPECT_EQ(before.DayIndex, 28);  // 正月 of 2024 has 29 days
+// Each lookup gives the whole lunar date, the month's length included.
+TEST(LunarDate, FieldsOfKnownDays) {
+  const struct {
+    CivilDate Date;
+    LunarDate Lunar;
+  } cases[] = {
+      {{2024, 2, 10}, {2024, 1, false, 1, 29}},   // 正月初一
+      {{2024, 2, 9}, {2023, 12, false, 30, 30}},  // 腊月三十
+      {{2024, 3, 10}, {2024, 2, false, 1, 30}},   // 二月初一
+      {{2024, 3, 9}, {2024, 1, false, 29, 29}},   // the day before: the last of 正月
+      {{2023, 4, 10}, {2023, 2, true, 20, 29}},   // 闰二月廿
+      {{2033, 12, 22}, {2033, 11, true, 1, 29}},  // 闰冬月初一
+      {{2034, 1, 1}, {2033, 11, true, 11, 29}},
+      {{2025, 1, 28}, {2024, 12, false, 29, 29}},  // 腊月廿九, the last day of a short 腊月
+  };
+  LunarCalendar calendar;
+  for (const auto& c : cases) {
+    EXPECT_EQ(calendar.DateOf(c.Date), c.Lunar) << IsoDateText(c.Date);
+  }
 }
 
 // The eleventh and twelfth months, leap or not, keep the lunar year of the civil year before
@@ -83,14 +92,42 @@ TEST(LunarDate, LunarYearOfWinterMonths) {
       {2034, 1, 19, 2033},   // last day of 闰冬月
       {2033, 12, 22, 2033},  // 闰冬月 in December
   };
-  for (const Case& c : cases)
-    EXPECT_EQ(LunarDateOf(Jd(c.Year, c.Month, c.Day)).LunarYear, c.LunarYear) << c.Year << "-" << c.Month << "-" << c.Day;
+  LunarCalendar calendar;
+  for (const Case& c : cases) {
+    EXPECT_EQ(calendar.DateOf(CivilDate{c.Year, c.Month, c.Day}).Year, c.LunarYear)
+        << c.Year << "-" << c.Month << "-" << c.Day;
+  }
 }
 
 TEST(LunarDate, JanuaryOfYearOneBelongsToOneBc) {
-  const LunarDate date = LunarDateOf(Jd(1, 1, 1));
-  EXPECT_EQ(date.LunarYear, -1);
-  EXPECT_GB(CyclicYearText(date.LunarYear), "庚申");
+  LunarCalendar calendar;
+  const LunarDate date = calendar.DateOf(CivilDate{1, 1, 1});
+  EXPECT_EQ(date.Year, -1);
+  EXPECT_EQ(CyclicYearText(date.Year), "庚申");
+}
+
+TEST(LunarDateText, YearMonthAndDay) {
+  EXPECT_EQ(LunarDateText({2024, 1, false, 1, 29}), "甲辰年正月初一");
+  EXPECT_EQ(LunarDateText({2023, 2, true, 20, 29}), "癸卯年闰二月廿");
+  EXPECT_EQ(LunarDateText({2033, 11, true, 30, 30}), "癸丑年闰冬月三十");
+  EXPECT_EQ(LunarDateText({-1, 12, false, 21, 30}), "庚申年腊月廿一");
+}
+
+TEST(LunarMonthName, StemWithLeapMark) {
+  const char* names[] = {"正月", "二月", "三月", "四月", "五月", "六月", "七月", "八月", "九月", "十月", "冬月", "腊月"};
+  for (int month = 1; month <= 12; ++month) {
+    EXPECT_EQ(LunarMonthName(month, false), names[month - 1]);
+    EXPECT_EQ(LunarMonthName(month, true), std::string("闰") + names[month - 1]);
+  }
+  EXPECT_THROW(LunarMonthName(0, false), std::out_of_range);
+  EXPECT_THROW(LunarMonthName(13, true), std::out_of_range);
+}
+
+TEST(LunarDayName, OneToThirty) {
+  for (int day = 1; day <= 30; ++day) EXPECT_EQ(LunarDayName(day), LunarDayNames[static_cast<std::size_t>(day - 1)]);
+  EXPECT_EQ(LunarDayName(20), "廿");
+  EXPECT_THROW(LunarDayName(0), std::out_of_range);
+  EXPECT_THROW(LunarDayName(31), std::out_of_range);
 }
 
 TEST(CyclicYear, NamesAndAnimals) {
@@ -104,76 +141,83 @@ TEST(CyclicYear, NamesAndAnimals) {
       {-2, "己未", "己未羊"},   {-61, "庚申", "庚申猴"},
   };
   for (const Case& c : cases) {
-    EXPECT_GB(CyclicYearText(c.Year), c.Cyclic) << c.Year;
-    EXPECT_GB(ZodiacYearText(c.Year), c.Zodiac) << c.Year;
+    EXPECT_EQ(CyclicYearText(c.Year), c.Cyclic) << c.Year;
+    EXPECT_EQ(ZodiacYearText(c.Year), c.Zodiac) << c.Year;
   }
 }
 
 // Across the change of era the cycle goes on without a gap: 1 BC (-1) is followed by AD 1.
 TEST(CyclicYear, CycleRunsOnAcrossTheEra) {
-  const auto stemOf = [](int y) { return CyclicYearText(y).substr(0, 2); };
-  const auto branchOf = [](int y) { return CyclicYearText(y).substr(2, 2); };
+  constexpr std::size_t CharBytes = 3;  // each name is one CJK character in UTF-8
+  const auto stemOf = [](int y) { return CyclicYearText(y).substr(0, CharBytes); };
+  const auto branchOf = [](int y) { return CyclicYearText(y).substr(CharBytes, CharBytes); };
   const auto indexIn = [](const auto& table, const std::string& text) {
     for (std::size_t i = 0; i < table.size(); ++i)
       if (table[i] == text) return static_cast<int>(i);
     return -1;
   };
   for (int y = -250; y < 250; ++y) {
-    if (y == 0 || y == -1) continue;
+    if (y == 0) continue;
+    ASSERT_EQ(CyclicYearText(y).size(), 2 * CharBytes) << y;
     const int next = y + 1 == 0 ? 1 : y + 1;
-    const int stem = indexIn(StemNames(), stemOf(y)), branch = indexIn(BranchNames(), branchOf(y));
+    const int stem = indexIn(StemNames, stemOf(y)), branch = indexIn(BranchNames, branchOf(y));
     ASSERT_GE(stem, 0);
     ASSERT_GE(branch, 0);
-    EXPECT_EQ(indexIn(StemNames(), stemOf(next)), (stem + 1) % 10) << y;
-    EXPECT_EQ(indexIn(BranchNames(), branchOf(next)), (branch + 1) % 12) << y;
+    EXPECT_EQ(indexIn(StemNames, stemOf(next)), (stem + 1) % 10) << y;
+    EXPECT_EQ(indexIn(BranchNames, branchOf(next)), (branch + 1) % 12) << y;
+    EXPECT_EQ(ZodiacYearText(y), CyclicYearText(y) + std::string(AnimalNames[static_cast<std::size_t>(branch)])) << y;
   }
-  EXPECT_GB(CyclicYearText(-1), "庚申");
-  EXPECT_GB(CyclicYearText(1), "辛酉");
+  EXPECT_EQ(CyclicYearText(-1), "庚申");
+  EXPECT_EQ(CyclicYearText(1), "辛酉");
 }
 
-// Every day of 1900..2100: the lunar day advances by one or a new month starts at 初一; the
-// lunar year changes only on 正月初一, by one; a month keeps its name across the tables of
-// two civil years.
+// Every day of 1900..2100: the lunar day advances by one within a month whose length it
+// keeps; a new month starts at 初一 after the last day of the one before, with the next number
+// or, for a leap month, the same; the lunar year changes only on 正月初一, by one.
 TEST(DaySweep, EveryDayFrom1900To2100) {
-  const std::vector<LunarYearTableRecord> tables = ComputeLunarYears(1900, 2100);
-  const long double first = Jd(1900, 1, 1), last = Jd(2100, 12, 31);
-  const std::string zhengYue = Gb("正月");
+  using std::chrono::sys_days;
+  LunarCalendar calendar;
+  std::vector<int32_t> years;
+  for (int32_t y = 1900; y <= 2100; ++y) years.push_back(y);
+  calendar.Prepare(years, 2);
 
+  const sys_days first{MakeDate(1900, 1, 1)}, last{MakeDate(2100, 12, 31)};
   LunarDate previous{};
-  const LunarYearTableRecord* previousTable = nullptr;
-  int days = 0;
-  for (long double jd = first; jd <= last; jd += 1) {
-    const LocalDateTime civil = JulianDayToLocalDate(jd);
-    const LunarYearTableRecord& table = tables[static_cast<std::size_t>(civil.Year - 1900)];
-    ASSERT_EQ(table.CachedYear, civil.Year);
-    const LunarDate date = LunarDateIn(table, jd);
-    const std::string where =
-        std::to_string(civil.Year) + "-" + std::to_string(civil.Month) + "-" + std::to_string(civil.Day);
-    ASSERT_GE(date.MonthIndex, 1) << where;
-    ASSERT_LE(date.MonthIndex, 22) << where;
-    ASSERT_GE(date.DayIndex, 0) << where;
-    ASSERT_LE(date.DayIndex, 29) << where;
+  int count = 0, leapMonths = 0;
+  for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
+    const GregorianDate g{day};
+    const CivilDate civil{YearOf(g), MonthOf(g), DayOf(g)};
+    const LunarDate date = calendar.DateOf(civil);
+    const std::string where = std::to_string(civil.Year) + "-" + std::to_string(civil.Month) + "-" +
+                              std::to_string(civil.Day) + " " + LunarDateText(date) + " (" + Describe(date) + ")";
+    ASSERT_TRUE(date.Month >= 1 && date.Month <= 12) << where;
+    ASSERT_TRUE(date.MonthDays == 29 || date.MonthDays == 30) << where;
+    ASSERT_TRUE(date.Day >= 1 && date.Day <= date.MonthDays) << where;
+    ASSERT_TRUE(date.Year == civil.Year || date.Year == civil.Year - 1) << where;
 
-    if (previousTable) {
-      const double monthStart = table.NewMoonDay[date.MonthIndex];
-      const double previousStart = previousTable->NewMoonDay[previous.MonthIndex];
-      const std::string text = Readable(LunarDateText(date, table));
-      if (monthStart == previousStart) {
-        EXPECT_EQ(date.DayIndex, previous.DayIndex + 1) << text;
-        EXPECT_EQ(table.MonthName[date.MonthIndex], previousTable->MonthName[previous.MonthIndex]) << text;
-        EXPECT_EQ(date.LunarYear, previous.LunarYear) << text;
+    if (day > first) {
+      if (date.Day != 1) {
+        EXPECT_EQ(date, (LunarDate{previous.Year, previous.Month, previous.Leap, previous.Day + 1, previous.MonthDays}))
+            << where;
       } else {
-        EXPECT_EQ(date.DayIndex, 0) << text;
-        EXPECT_GE(previous.DayIndex, 28) << text;
-        const bool newYear = table.MonthName[date.MonthIndex] == zhengYue;
-        EXPECT_EQ(date.LunarYear, previous.LunarYear + (newYear ? 1 : 0)) << text;
+        EXPECT_EQ(previous.Day, previous.MonthDays) << where;
+        if (date.Leap) {
+          EXPECT_FALSE(previous.Leap) << where;
+          EXPECT_EQ(date.Month, previous.Month) << where;
+        } else {
+          EXPECT_EQ(date.Month, previous.Month % 12 + 1) << where;
+        }
+        EXPECT_EQ(date.Year, previous.Year + (date.Month == 1 && !date.Leap ? 1 : 0)) << where;
+        leapMonths += date.Leap;
       }
     }
     previous = date;
-    previousTable = &table;
-    ++days;
+    ++count;
   }
-  EXPECT_EQ(days, 73414);
+  EXPECT_EQ(count, 73414);
+  EXPECT_EQ(calendar.TablesComputed(), 201u);
+  EXPECT_GT(leapMonths, 70);  // seven in every nineteen years
+  EXPECT_LT(leapMonths, 78);
 }
 
 }  // namespace

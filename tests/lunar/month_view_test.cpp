@@ -6,92 +6,92 @@
 
 #include <string>
 
-#include "astro/time.h"
+#include "base/encoding.h"
 #include "lunar/lunar_date.h"
 #include "lunar/names.h"
-#include "rtl/datetime.h"
-#include "rtl/encoding.h"
-#include "rtl/format.h"
+#include "printers.h"
 
 namespace nongli {
 namespace {
 
-const MonthCell& CellOfDay(const MonthView& view, int day) {
-  return view.Cells[view.FirstPosition + day - 1];
-}
-
-std::string Utf8(const std::string& gb) { return GbToUtf8(gb); }
-
 TEST(MonthView, SpringFestivalMonthFeb2024) {
-  const MonthView view = BuildMonthView(EncodeDate(2024, 2, 10));
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(2024, 2, 10), calendar);
   ASSERT_TRUE(view.Complete);
+  EXPECT_EQ(view.Year, 2024);
+  EXPECT_EQ(view.Month, 2);
+  EXPECT_EQ(view.Day, 10);
   EXPECT_EQ(view.FirstPosition, 5);  // 1 February 2024 is a Thursday
   EXPECT_EQ(view.DaysInMonth, 29);
   EXPECT_EQ(view.SelectedPosition, 14);
 
   // The 10th is a first lunar day and 气象节 too; 春节 comes last and wins.
-  EXPECT_EQ(Utf8(CellOfDay(view, 10).LunarText), "春节");
-  EXPECT_EQ(CellOfDay(view, 10).LunarColor, ColorFuchsia);
-  EXPECT_EQ(Utf8(CellOfDay(view, 9).LunarText), "除夕");
-  EXPECT_EQ(CellOfDay(view, 9).LunarColor, ColorFuchsia);
-  EXPECT_EQ(Utf8(CellOfDay(view, 24).LunarText), "元宵节");
-  EXPECT_EQ(CellOfDay(view, 24).LunarColor, ColorFuchsia);
+  EXPECT_EQ(view.CellOfDay(10).LunarText, "春节");
+  EXPECT_EQ(view.CellOfDay(10).LunarColor, ColorFuchsia);
+  EXPECT_EQ(view.CellOfDay(9).LunarText, "除夕");
+  EXPECT_EQ(view.CellOfDay(9).LunarColor, ColorFuchsia);
+  EXPECT_EQ(view.CellOfDay(24).LunarText, "元宵节");
+  EXPECT_EQ(view.CellOfDay(24).LunarColor, ColorFuchsia);
 
   ASSERT_TRUE(view.Festival.has_value());
-  EXPECT_EQ(Utf8(*view.Festival), "春节");
-  EXPECT_EQ(Utf8(view.LunarDateText), "甲辰年正月初一");
-  EXPECT_EQ(Utf8(view.ZodiacText), "甲辰龙");
-  EXPECT_EQ(view.YearText, "2024");
-  EXPECT_EQ(view.MonthText, "2");
-  EXPECT_EQ(view.SelectedDateText, Gb("选定日期为：") + DateToStr(EncodeDate(2024, 2, 10)));
-  ASSERT_TRUE(view.StarSignText.has_value());
-  EXPECT_EQ(Utf8(*view.StarSignText), "水瓶座");
+  EXPECT_EQ(*view.Festival, "春节");
+  EXPECT_EQ(view.Lunar, (LunarDate{2024, 1, false, 1, 29}));
+  EXPECT_EQ(LunarDateText(view.Lunar), "甲辰年正月初一");
+  ASSERT_TRUE(view.StarSign.has_value());
+  EXPECT_EQ(*view.StarSign, "水瓶座");
 }
 
 struct CellCase {
   int Year, Month, Day;
-  const char* Text;  // UTF-8
+  const char* Text;
   uint32_t Color;
 };
+
+void PrintTo(const CellCase& c, std::ostream* out) { *out << c.Year << "-" << c.Month << "-" << c.Day; }
 
 class SingleCell : public testing::TestWithParam<CellCase> {};
 
 TEST_P(SingleCell, ShowsTextInColour) {
   const CellCase& c = GetParam();
-  const MonthView view = BuildMonthView(EncodeDate(c.Year, c.Month, c.Day));
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(c.Year, c.Month, c.Day), calendar);
   ASSERT_TRUE(view.Complete);
-  const MonthCell& cell = CellOfDay(view, c.Day);
+  const MonthCell& cell = view.CellOfDay(c.Day);
   EXPECT_TRUE(cell.Visible);
-  EXPECT_EQ(Utf8(cell.LunarText), c.Text);
+  EXPECT_EQ(cell.LunarText, c.Text);
   EXPECT_EQ(cell.LunarColor, c.Color);
-  EXPECT_EQ(Utf8(*view.Festival), c.Text);
+  ASSERT_TRUE(view.Festival.has_value());
+  EXPECT_EQ(*view.Festival, c.Text);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     MonthView, SingleCell,
     testing::Values(
-        // 环境日 and 芒种 on one day: the report marker is written after the festival.
+        // 环境日 and 芒种 on one day: the solar-term marker is written after the festival.
         CellCase{2024, 6, 5, "芒种", ColorReport},
         CellCase{2024, 2, 4, "立春", ColorReport},
         CellCase{2024, 3, 8, "妇女节", ColorFestival},
         CellCase{2024, 5, 12, "母亲节", ColorFestival},
         CellCase{2024, 6, 10, "端午节", ColorFuchsia},
-        // In a year of 12 lunar months the December terms open the next year's report.
+        // In a year of 12 lunar months the December terms open the next year's table.
         CellCase{2026, 12, 7, "大雪", ColorReport},
         CellCase{2026, 12, 22, "冬至", ColorReport},
         CellCase{2024, 12, 21, "冬至", ColorReport},
         // A year of 13 months lists them itself (2023 has a leap second month).
         CellCase{2023, 12, 22, "冬至", ColorReport},
-        // Month starts the report does not list keep the month label: the stem and 月 in red.
+        // Month starts the solar-term table does not list keep the month label: the stem and 月
+        // in red.
         CellCase{2024, 12, 31, "腊月", ColorRed},
         // A leap eleventh month's first day shows the stem without 闰.
         CellCase{2033, 12, 22, "冬月", ColorRed}));
 
-TEST(MonthView, MonthStartFoundInReportShowsMonthText) {
-  const MonthView view = BuildMonthView(EncodeDate(2024, 3, 10));
-  const MonthCell& cell = CellOfDay(view, 10);
-  EXPECT_EQ(cell.LunarText.size(), 6u);
-  EXPECT_EQ(cell.LunarText.substr(0, 2), Gb("二"));
+// A month start the solar-term table lists shows the table's month text, six GB2312 bytes.
+TEST(MonthView, MonthStartFoundInTheTableShowsItsMonthText) {
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(2024, 3, 10), calendar);
+  const MonthCell& cell = view.CellOfDay(10);
+  EXPECT_EQ(cell.LunarText, "二月大");
+  EXPECT_EQ(Utf8ToGb2312(cell.LunarText).size(), 6u);
   EXPECT_EQ(cell.LunarColor, ColorReport);
 }
 
@@ -100,13 +100,17 @@ struct SpanCase {
   int FirstPosition, LastPosition;
 };
 
+void PrintTo(const SpanCase& c, std::ostream* out) { *out << c.Year << "-" << c.Month; }
+
 class MonthSpan : public testing::TestWithParam<SpanCase> {};
 
 TEST_P(MonthSpan, OnlyThePositionsOfTheMonthAreVisible) {
   const SpanCase& c = GetParam();
-  const MonthView view = BuildMonthView(EncodeDate(c.Year, c.Month, 1));
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(c.Year, c.Month, 1), calendar);
   ASSERT_TRUE(view.Complete);
   EXPECT_EQ(view.FirstPosition, c.FirstPosition);
+  EXPECT_EQ(view.DaysInMonth, c.LastPosition - c.FirstPosition + 1);
   for (int k = 1; k <= GridPositions; ++k) {
     const MonthCell& cell = view.Cells[k];
     const bool inside = k >= c.FirstPosition && k <= c.LastPosition;
@@ -123,20 +127,18 @@ INSTANTIATE_TEST_SUITE_P(MonthView, MonthSpan,
                                          SpanCase{2025, 3, 7, 37}));  // starts on a Saturday, ends in cell 37
 
 TEST(MonthView, NewYearOnTheFirstOfAMonthShowsNoEve) {
+  LunarCalendar calendar;
   // 1 February 2003 is the first day of the first lunar month.
-  const MonthView february = BuildMonthView(EncodeDate(2003, 2, 1));
-  EXPECT_EQ(Utf8(CellOfDay(february, 1).LunarText), "春节");
+  const MonthView february = BuildMonthView(MakeDate(2003, 2, 1), calendar);
+  EXPECT_EQ(february.CellOfDay(1).LunarText, "春节");
   for (int k = 1; k <= GridPositions; ++k) {
     if (february.Cells[k].Visible) {
-      EXPECT_NE(Utf8(february.Cells[k].LunarText), "除夕") << "position " << k;
+      EXPECT_NE(february.Cells[k].LunarText, "除夕") << "position " << k;
     }
   }
 
-  const MonthView january = BuildMonthView(EncodeDate(2003, 1, 31));
-  const std::string last = CellOfDay(january, 31).LunarText;
-  bool plainName = false;
-  for (const std::string& name : LunarDayNames()) plainName = plainName || last == name;
-  EXPECT_TRUE(plainName) << Utf8(last);
+  const MonthView january = BuildMonthView(MakeDate(2003, 1, 31), calendar);
+  EXPECT_TRUE(IsPlainLunarDay(january.CellOfDay(31).LunarText)) << january.CellOfDay(31).LunarText;
 }
 
 // 除夕 is the last day of the twelfth month, whether that month has 29 days (2025) or 30
@@ -146,20 +148,22 @@ TEST(MonthView, NewYearsEveAfterAShortAndALongTwelfthMonth) {
     int Year, Month, Eve;
     const char* EveLunarDate;
   } cases[] = {{2025, 1, 28, "甲辰年腊月廿九"}, {2024, 2, 9, "癸卯年腊月三十"}};
+  LunarCalendar calendar;
   for (const auto& c : cases) {
     SCOPED_TRACE(c.EveLunarDate);
-    const MonthView view = BuildMonthView(EncodeDate(c.Year, c.Month, c.Eve));
+    const MonthView view = BuildMonthView(MakeDate(c.Year, c.Month, c.Eve), calendar);
     ASSERT_TRUE(view.Complete);
-    EXPECT_EQ(Utf8(CellOfDay(view, c.Eve).LunarText), "除夕");
-    EXPECT_EQ(CellOfDay(view, c.Eve).LunarColor, ColorFuchsia);
-    EXPECT_EQ(Utf8(CellOfDay(view, c.Eve + 1).LunarText), "春节");
-    EXPECT_EQ(CellOfDay(view, c.Eve + 1).LunarColor, ColorFuchsia);
-    EXPECT_EQ(Utf8(view.LunarDateText), c.EveLunarDate);
+    EXPECT_EQ(view.CellOfDay(c.Eve).LunarText, "除夕");
+    EXPECT_EQ(view.CellOfDay(c.Eve).LunarColor, ColorFuchsia);
+    EXPECT_EQ(view.CellOfDay(c.Eve + 1).LunarText, "春节");
+    EXPECT_EQ(view.CellOfDay(c.Eve + 1).LunarColor, ColorFuchsia);
+    EXPECT_EQ(LunarDateText(view.Lunar), c.EveLunarDate);
+    EXPECT_EQ(view.Lunar.Day, view.Lunar.MonthDays);
     ASSERT_TRUE(view.Festival.has_value());
-    EXPECT_EQ(Utf8(*view.Festival), "除夕");
+    EXPECT_EQ(*view.Festival, "除夕");
     for (int k = 1; k <= GridPositions; ++k) {
       if (k != view.FirstPosition + c.Eve - 1) {
-        EXPECT_NE(Utf8(view.Cells[k].LunarText), "除夕") << "position " << k;
+        EXPECT_NE(view.Cells[k].LunarText, "除夕") << "position " << k;
       }
     }
   }
@@ -168,32 +172,35 @@ TEST(MonthView, NewYearsEveAfterAShortAndALongTwelfthMonth) {
 // In 2022 正月初一 falls on 1 February: January's last day shows its plain lunar day and no
 // cell of January reads 除夕.
 TEST(MonthView, NoEveInJanuary2022WhoseNewYearIsTheFirstOfFebruary) {
-  const MonthView january = BuildMonthView(EncodeDate(2022, 1, 15));
+  LunarCalendar calendar;
+  const MonthView january = BuildMonthView(MakeDate(2022, 1, 15), calendar);
   ASSERT_TRUE(january.Complete);
-  for (int k = 1; k <= GridPositions; ++k) EXPECT_NE(Utf8(january.Cells[k].LunarText), "除夕") << "position " << k;
-  EXPECT_EQ(Utf8(CellOfDay(january, 31).LunarText), "廿九");
-  const MonthView february = BuildMonthView(EncodeDate(2022, 2, 1));
-  EXPECT_EQ(Utf8(CellOfDay(february, 1).LunarText), "春节");
+  for (int k = 1; k <= GridPositions; ++k) EXPECT_NE(january.Cells[k].LunarText, "除夕") << "position " << k;
+  EXPECT_EQ(january.CellOfDay(31).LunarText, "廿九");
+  const MonthView february = BuildMonthView(MakeDate(2022, 2, 1), calendar);
+  EXPECT_EQ(february.CellOfDay(1).LunarText, "春节");
 }
 
 TEST(MonthView, PlainDayFestivalLineIsEmpty) {
-  const MonthView view = BuildMonthView(EncodeDate(2024, 2, 5));
-  EXPECT_EQ(Utf8(CellOfDay(view, 5).LunarText), "廿六");
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(2024, 2, 5), calendar);
+  EXPECT_EQ(view.CellOfDay(5).LunarText, "廿六");
   ASSERT_TRUE(view.Festival.has_value());
   EXPECT_EQ(*view.Festival, "");
+  ASSERT_TRUE(view.StarSign.has_value());
+  EXPECT_EQ(*view.StarSign, "水瓶座");
 }
 
 TEST(MonthView, WeekendColumnsAreRedOthersBlackAndDarkGreen) {
-  const MonthView view = BuildMonthView(EncodeDate(2024, 1, 1));
+  LunarCalendar calendar;
+  const MonthView view = BuildMonthView(MakeDate(2024, 1, 1), calendar);
   ASSERT_TRUE(view.Complete);
   int plainWeekend = 0, plainWeekday = 0;
   for (int k = 1; k <= GridPositions; ++k) {
     const MonthCell& cell = view.Cells[k];
     const bool weekend = k % 7 == 0 || k % 7 == 1;
     EXPECT_EQ(cell.DayColor, weekend ? ColorRed : ColorBlack) << "position " << k;
-    bool plain = false;
-    for (const std::string& name : LunarDayNames()) plain = plain || cell.LunarText == name;
-    if (!cell.Visible || !plain) continue;
+    if (!cell.Visible || !IsPlainLunarDay(cell.LunarText)) continue;
     EXPECT_EQ(cell.LunarColor, weekend ? ColorRed : ColorLunarText) << "position " << k;
     ++(weekend ? plainWeekend : plainWeekday);
   }
@@ -204,13 +211,32 @@ TEST(MonthView, WeekendColumnsAreRedOthersBlackAndDarkGreen) {
   EXPECT_EQ(view.Cells[37].LunarColor, ColorLunarText);
 }
 
-TEST(MonthView, LeavesTheLastDrawnDayAsSharedLunarDate) {
-  BuildMonthView(EncodeDate(2024, 2, 10));
-  const LunarDate drawn = LastLunarDate;
-  const LunarDate last = LunarDateOf(CalendarToJulianDay(2024, 2, 29));
-  EXPECT_EQ(drawn.LunarYear, last.LunarYear);
-  EXPECT_EQ(drawn.MonthIndex, last.MonthIndex);
-  EXPECT_EQ(drawn.DayIndex, last.DayIndex);
+// The selected day's lunar date is what the calendar gives for it; each plain cell shows the
+// lunar day of its date.
+TEST(MonthView, LunarDaysAreTheCalendarsAnswers) {
+  LunarCalendar calendar;
+  for (const GregorianDate date : {MakeDate(2024, 2, 29), MakeDate(2033, 12, 31), MakeDate(1900, 1, 1)}) {
+    const MonthView view = BuildMonthView(date, calendar);
+    ASSERT_TRUE(view.Complete);
+    EXPECT_EQ(view.Lunar, calendar.DateOf(CivilDate{view.Year, view.Month, view.Day}));
+    for (int d = 1; d <= view.DaysInMonth; ++d) {
+      const MonthCell& cell = view.CellOfDay(d);
+      const LunarDate lunar = calendar.DateOf(CivilDate{view.Year, view.Month, d});
+      if (IsPlainLunarDay(cell.LunarText)) {
+        EXPECT_EQ(cell.LunarText, LunarDayName(lunar.Day)) << view.Year << "-" << view.Month << "-" << d;
+      }
+      if (lunar.Day == 1) {
+        EXPECT_FALSE(IsPlainLunarDay(cell.LunarText)) << view.Year << "-" << view.Month << "-" << d;
+      }
+    }
+  }
+}
+
+TEST(IsPlainLunarDay, OnlyTheThirtyDayNames) {
+  for (std::string_view name : LunarDayNames) EXPECT_TRUE(IsPlainLunarDay(name)) << name;
+  for (const char* text : {"", "春节", "正月", "二月大", "除夕", "芒种", "廿 ", "初", "三十一"}) {
+    EXPECT_FALSE(IsPlainLunarDay(text)) << text;
+  }
 }
 
 }  // namespace

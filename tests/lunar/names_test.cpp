@@ -2,57 +2,86 @@
 
 #include <gtest/gtest.h>
 
-#include "gb_text.h"
+#include <string>
+
+#include "base/encoding.h"
 
 namespace nongli {
 namespace {
 
-using testing_gb::Readable;
-
 TEST(Names, EntriesThatIndexRulesRestOn) {
-  EXPECT_GB(StemNames()[0], "癸");
-  EXPECT_GB(StemNames()[1], "甲");
-  EXPECT_GB(BranchNames()[0], "亥");
-  EXPECT_GB(BranchNames()[1], "子");
-  EXPECT_GB(BranchNames()[11], "戍");
-  EXPECT_GB(AnimalNames()[0], "猪");
-  EXPECT_GB(AnimalNames()[5], "龙");
-  EXPECT_GB(LunarDayNames()[0], "初一");
-  EXPECT_GB(LunarDayNames()[19], "廿");
-  EXPECT_GB(LunarDayNames()[20], "廿一");
-  EXPECT_GB(LunarDayNames()[29], "三十");
-  EXPECT_GB(LunarMonthNames()[0], "正");
-  EXPECT_GB(LunarMonthNames()[10], "冬");
-  EXPECT_GB(LunarMonthNames()[11], "腊");
-  EXPECT_GB(SolarTermNames()[0], "春分");
-  EXPECT_GB(SolarTermNames()[17], "大雪");
-  EXPECT_GB(SolarTermNames()[18], "冬至");
-  EXPECT_GB(SolarTermNames()[21], "立春");
+  EXPECT_EQ(StemNames[0], "癸");
+  EXPECT_EQ(StemNames[1], "甲");
+  EXPECT_EQ(BranchNames[0], "亥");
+  EXPECT_EQ(BranchNames[1], "子");
+  EXPECT_EQ(BranchNames[11], "戍");
+  EXPECT_EQ(AnimalNames[0], "猪");
+  EXPECT_EQ(AnimalNames[5], "龙");
+  EXPECT_EQ(AnimalNames[11], "狗");
+  EXPECT_EQ(LunarDayNames[0], "初一");
+  EXPECT_EQ(LunarDayNames[19], "廿");
+  EXPECT_EQ(LunarDayNames[20], "廿一");
+  EXPECT_EQ(LunarDayNames[29], "三十");
+  EXPECT_EQ(LunarMonthNames[0], "正");
+  EXPECT_EQ(LunarMonthNames[10], "冬");
+  EXPECT_EQ(LunarMonthNames[11], "腊");
+  EXPECT_EQ(SolarTermNames[0], "春分");
+  EXPECT_EQ(SolarTermNames[17], "大雪");
+  EXPECT_EQ(SolarTermNames[18], "冬至");
+  EXPECT_EQ(SolarTermNames[21], "立春");
 }
 
-TEST(Names, AreGb2312BytesNotUtf8) {
+TEST(Names, ConvertToTheirGb2312Codes) {
   // 戍 is CA F9 and 廿 is D8 A5 in GB2312.
-  EXPECT_EQ(BranchNames()[11], "\xCA\xF9");
-  EXPECT_EQ(LunarDayNames()[19], "\xD8\xA5");
+  EXPECT_EQ(Utf8ToGb2312(BranchNames[11]), "\xCA\xF9");
+  EXPECT_EQ(Utf8ToGb2312(LunarDayNames[19]), "\xD8\xA5");
+  EXPECT_EQ(Utf8ToGb2312(StemNames[1]), "\xBC\xD7");
 }
 
-// Byte lengths are an interface: the report and the month view cut texts by byte position.
+// Characters of a UTF-8 text.
+std::size_t CharactersOf(std::string_view utf8) {
+  std::size_t n = 0;
+  for (unsigned char c : utf8) n += (c & 0xC0) != 0x80;
+  return n;
+}
+
+// The byte formats that take these names in GB2312 line their columns up by byte position: every
+// character must be one double-byte GB2312 character, and every solar term four bytes.
 TEST(Names, EveryCharacterIsOneDoubleByteGb2312Character) {
+  TextConverter toGb(TextEncoding::Utf8, TextEncoding::Gb2312);
   // oneCharAt: the single entry with one character (廿), or -1.
-  const auto check = [](const auto& table, std::size_t chars, const char* name, int oneCharAt = -1) {
+  const auto check = [&toGb](const auto& table, std::size_t chars, const char* name, int oneCharAt = -1) {
     for (std::size_t i = 0; i < table.size(); ++i) {
-      const std::string& text = table[i];
+      const std::string_view text = table[i];
       const std::size_t expected = static_cast<int>(i) == oneCharAt ? 1 : chars;
-      EXPECT_EQ(text.size(), 2 * expected) << name << "[" << i << "] " << Readable(text);
-      for (unsigned char c : text) EXPECT_TRUE(c >= 0xA1 && c <= 0xFE) << name << "[" << i << "] " << Readable(text);
+      EXPECT_EQ(CharactersOf(text), expected) << name << "[" << i << "] " << text;
+      const std::string gb = toGb.Convert(text);
+      EXPECT_EQ(gb.size(), 2 * expected) << name << "[" << i << "] " << text;
+      for (unsigned char c : gb) EXPECT_TRUE(c >= 0xA1 && c <= 0xFE) << name << "[" << i << "] " << text;
     }
   };
-  check(StemNames(), 1, "StemNames");
-  check(BranchNames(), 1, "BranchNames");
-  check(AnimalNames(), 1, "AnimalNames");
-  check(LunarDayNames(), 2, "LunarDayNames", 19);
-  check(LunarMonthNames(), 1, "LunarMonthNames");
-  check(SolarTermNames(), 2, "SolarTermNames");
+  check(StemNames, 1, "StemNames");
+  check(BranchNames, 1, "BranchNames");
+  check(AnimalNames, 1, "AnimalNames");
+  check(LunarDayNames, 2, "LunarDayNames", 19);
+  check(LunarMonthNames, 1, "LunarMonthNames");
+  check(SolarTermNames, 2, "SolarTermNames");
+  for (std::string_view term : SolarTermNames) EXPECT_EQ(toGb.Convert(term).size(), 4u) << term;
+}
+
+TEST(Names, NoTableRepeatsAName) {
+  const auto distinct = [](const auto& table) {
+    for (std::size_t i = 0; i < table.size(); ++i)
+      for (std::size_t j = i + 1; j < table.size(); ++j)
+        if (table[i] == table[j]) return false;
+    return true;
+  };
+  EXPECT_TRUE(distinct(StemNames));
+  EXPECT_TRUE(distinct(BranchNames));
+  EXPECT_TRUE(distinct(AnimalNames));
+  EXPECT_TRUE(distinct(LunarDayNames));
+  EXPECT_TRUE(distinct(LunarMonthNames));
+  EXPECT_TRUE(distinct(SolarTermNames));
 }
 
 }  // namespace

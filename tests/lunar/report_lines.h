@@ -1,21 +1,26 @@
-// Test helper: split a solar-term report into its columns, checking the byte layout that the
-// month view relies on (for years of four digits).
+// Test helper: split a solar-term table into its columns, checking the byte layout its GB2312
+// form has (for years of four digits), in which the columns line up under the heading.
 #pragma once
 
 #include <cctype>
 #include <string>
+#include <string_view>
 #include <vector>
+
+#include "base/encoding.h"
 
 namespace nongli::testing_report {
 
 struct ReportLine {
-  std::string MinorName, MinorTime;  // 4 bytes, 19 bytes
+  std::string MinorName, MinorTime;  // names UTF-8; 4 bytes in GB2312
   std::string MajorName, MajorTime;
-  std::string MonthText, MonthTime;  // 6 bytes: stem, 月 or 闰, 大 or 小
+  std::string MonthText, MonthTime;  // 6 bytes in GB2312: stem, 月 or 闰, 大 or 小
 };
 
-// Byte widths of one line: name ": " time " " name ": " time " " month ": " time CR LF.
+// GB2312 byte widths of one line: name ": " time " " name ": " time " " month ": " time CR LF.
 inline constexpr int LineBytes = 4 + 2 + 19 + 1 + 4 + 2 + 19 + 1 + 6 + 2 + 19 + 2;
+// Where the three columns begin.
+inline constexpr std::size_t MinorColumn = 0, MajorColumn = 26, MonthColumn = 52;
 
 // "yyyy-mm-dd hh:mm:ss" with the ranges the formatting can give: the hour reaches 24 only
 // as 24:00:00, a carry that never moves the date.
@@ -36,13 +41,21 @@ inline int SecondsOfDay(const std::string& dateTime) {
          std::stoi(dateTime.substr(17, 2));
 }
 
-// Splits the report into lines; on a layout fault returns false and says where.
-inline bool SplitReport(const std::string& text, std::vector<ReportLine>& lines, std::string& fault) {
+// Splits the UTF-8 table into lines; on a layout fault returns false and says where.
+inline bool SplitReport(std::string_view utf8, std::vector<ReportLine>& lines, std::string& fault) {
   lines.clear();
+  std::string text;
+  try {
+    text = Utf8ToGb2312(utf8);
+  } catch (const EncodingError& e) {
+    fault = std::string("no GB2312 form: ") + e.what();
+    return false;
+  }
   if (text.size() % LineBytes != 0) {
     fault = "length " + std::to_string(text.size()) + " is no multiple of " + std::to_string(LineBytes);
     return false;
   }
+  TextConverter toUtf8(TextEncoding::Gb2312, TextEncoding::Utf8);
   for (std::size_t p = 0; p < text.size(); p += LineBytes) {
     const std::string line = text.substr(p, LineBytes);
     const std::string where = "line " + std::to_string(lines.size()) + ": ";
@@ -51,19 +64,21 @@ inline bool SplitReport(const std::string& text, std::vector<ReportLine>& lines,
       fault = where + "separators out of place";
       return false;
     }
-    ReportLine r{line.substr(0, 4), line.substr(6, 19), line.substr(26, 4), line.substr(32, 19), line.substr(52, 6),
-                 line.substr(60, 19)};
+    ReportLine r{line.substr(MinorColumn, 4), line.substr(6, 19),  line.substr(MajorColumn, 4),
+                 line.substr(32, 19),         line.substr(MonthColumn, 6), line.substr(60, 19)};
     for (const std::string* t : {&r.MinorTime, &r.MajorTime, &r.MonthTime})
       if (!IsDateTime(*t)) {
         fault = where + "bad date-time \"" + *t + "\"";
         return false;
       }
-    for (const std::string* name : {&r.MinorName, &r.MajorName, &r.MonthText})
+    for (std::string* name : {&r.MinorName, &r.MajorName, &r.MonthText}) {
       for (unsigned char c : *name)
         if (c < 0xA1) {
           fault = where + "name with a byte below A1";
           return false;
         }
+      *name = toUtf8.Convert(*name);
+    }
     lines.push_back(r);
   }
   return true;

@@ -1,61 +1,77 @@
-#include "lunar/report.h"
+#include "lunar/solar_terms.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
+#include "astro/julian_day.h"
 #include "astro/solver.h"
-#include "gb_text.h"
+#include "base/encoding.h"
+#include "lunar/names.h"
 #include "report_lines.h"
 
 namespace nongli {
 namespace {
 
-using testing_gb::Readable;
 using testing_report::ReportLine;
 
-std::vector<ReportLine> LinesOf(int year) {
-  std::string text;
-  BuildSolarTermReport(year, text);
+std::vector<ReportLine> LinesOf(const SolarTermYear& year) {
+  const std::string text = SolarTermTableText(year);
   std::vector<ReportLine> lines;
   std::string fault;
-  EXPECT_TRUE(testing_report::SplitReport(text, lines, fault)) << year << ": " << fault << "\n" << Readable(text);
+  EXPECT_TRUE(testing_report::SplitReport(text, lines, fault)) << year.Year << ": " << fault << "\n" << text;
   return lines;
 }
 
-TEST(SolarTermReport, FirstLineOf2024ByteByByte) {
-  std::string text;
-  BuildSolarTermReport(2024, text);
+// yyyy-mm-dd of a civil day.
+std::string DateOf(LocalDay day) {
+  const LocalDateTime d = JulianDayToLocalDate(JulianDayNumber(day));
+  return IsoDateText(CivilDate{d.Year, d.Month, d.Day});
+}
+
+TEST(SolarTermTable, FirstLineOf2024ByteByByte) {
+  const std::string text = Utf8ToGb2312(SolarTermTableText(ComputeSolarTermYear(2024)));
   const std::string first = text.substr(0, text.find('\n') + 1);
-  ASSERT_EQ(first.size(), 4u + 2 + 19 + 1 + 4 + 2 + 19 + 1 + 6 + 2 + 19 + 2) << Readable(first);
-  EXPECT_EQ(first.substr(0, 4), Gb("大雪"));
+  ASSERT_EQ(first.size(), 4u + 2 + 19 + 1 + 4 + 2 + 19 + 1 + 6 + 2 + 19 + 2) << Gb2312ToUtf8(first);
+  EXPECT_EQ(first.substr(0, 4), Utf8ToGb2312("大雪"));
   EXPECT_EQ(first.substr(4, 2 + 8), ": 2023-12-");
   EXPECT_EQ(first.substr(25, 1), " ");
-  EXPECT_EQ(first.substr(26, 4), Gb("冬至"));
+  EXPECT_EQ(first.substr(26, 4), Utf8ToGb2312("冬至"));
   EXPECT_EQ(first.substr(30, 2 + 10), ": 2023-12-22");
   EXPECT_EQ(first.substr(51, 1), " ");
-  EXPECT_EQ(first.substr(52, 6), Gb("腊月大"));
+  EXPECT_EQ(first.substr(52, 6), Utf8ToGb2312("腊月大"));
   EXPECT_EQ(first.substr(58, 2 + 10), ": 2024-01-11");
   EXPECT_EQ(first.substr(79), "\r\n");
 }
 
 // 2024 has no leap month; the month starts and lengths are those of the published calendar.
-TEST(SolarTermReport, Year2024HasTwelveMonths) {
-  const std::vector<ReportLine> lines = LinesOf(2024);
+TEST(SolarTermTable, Year2024HasTwelveMonths) {
+  const SolarTermYear year = ComputeSolarTermYear(2024);
+  EXPECT_EQ(year.Year, 2024);
+  ASSERT_EQ(year.Rows.size(), 12u);
+  const std::vector<ReportLine> lines = LinesOf(year);
   ASSERT_EQ(lines.size(), 12u);
   const char* months[] = {"腊月大", "正月小", "二月大", "三月小", "四月小", "五月大",
                           "六月小", "七月大", "八月大", "九月小", "十月大", "冬月大"};
   const char* starts[] = {"2024-01-11", "2024-02-10", "2024-03-10", "2024-04-09", "2024-05-08", "2024-06-06",
                           "2024-07-06", "2024-08-04", "2024-09-03", "2024-10-03", "2024-11-01", "2024-12-01"};
   for (std::size_t j = 0; j < 12; ++j) {
-    EXPECT_GB(lines[j].MonthText, months[j]) << "line " << j;
+    const SolarTermRow& row = year.Rows[j];
+    EXPECT_EQ(lines[j].MonthText, months[j]) << "line " << j;
+    EXPECT_EQ(MonthStartText(row.Month), months[j]) << "line " << j;
+    EXPECT_EQ(row.Month.Number, j == 0 ? 12 : static_cast<int>(j)) << "line " << j;
+    EXPECT_FALSE(row.Month.Leap) << "line " << j;
     EXPECT_EQ(lines[j].MonthTime.substr(0, 10), starts[j]) << "line " << j;
-    EXPECT_EQ(lines[j].MinorName, SolarTermNames()[(2 * j + 17) % 24]) << "line " << j;
-    EXPECT_EQ(lines[j].MajorName, SolarTermNames()[(2 * j + 18) % 24]) << "line " << j;
+    EXPECT_EQ(DateOf(row.Month.Day), starts[j]) << "line " << j;
+    EXPECT_EQ(row.Minor.Index, static_cast<int>((2 * j + 17) % 24)) << "line " << j;
+    EXPECT_EQ(row.Major.Index, static_cast<int>((2 * j + 18) % 24)) << "line " << j;
+    EXPECT_EQ(lines[j].MinorName, SolarTermNames[(2 * j + 17) % 24]) << "line " << j;
+    EXPECT_EQ(lines[j].MajorName, SolarTermNames[(2 * j + 18) % 24]) << "line " << j;
   }
-  EXPECT_GB(lines[11].MinorName, "立冬");
-  EXPECT_GB(lines[11].MajorName, "小雪");
+  EXPECT_EQ(lines[11].MinorName, "立冬");
+  EXPECT_EQ(lines[11].MajorName, "小雪");
 }
 
 struct LeapCase {
@@ -65,68 +81,118 @@ struct LeapCase {
   const char* LeapStart;
 };
 
-class SolarTermReportLeap : public ::testing::TestWithParam<LeapCase> {};
+void PrintTo(const LeapCase& c, std::ostream* out) { *out << c.Year << ": " << c.LeapText << " from " << c.LeapStart; }
+
+class SolarTermTableLeap : public ::testing::TestWithParam<LeapCase> {};
 
 // A year with a leap month has 13 lines; the leap month repeats the stem before it, the last
 // two months are 十 and 冬, and the last line carries 大雪 and 冬至 of December of the year.
-TEST_P(SolarTermReportLeap, ThirteenLines) {
+TEST_P(SolarTermTableLeap, ThirteenLines) {
   const LeapCase& c = GetParam();
-  const std::vector<ReportLine> lines = LinesOf(c.Year);
+  const SolarTermYear year = ComputeSolarTermYear(c.Year);
+  ASSERT_EQ(year.Rows.size(), 13u);
+  const std::vector<ReportLine> lines = LinesOf(year);
   ASSERT_EQ(lines.size(), 13u);
-  const std::string leapMark = Gb("闰");
-  for (std::size_t j = 0; j < lines.size(); ++j)
-    EXPECT_EQ(lines[j].MonthText.substr(2, 2) == leapMark, j == c.LeapLine) << Readable(lines[j].MonthText);
-  EXPECT_GB(lines[c.LeapLine].MonthText, c.LeapText);
+  for (std::size_t j = 0; j < lines.size(); ++j) {
+    EXPECT_EQ(lines[j].MonthText.find("闰") != std::string::npos, j == c.LeapLine) << lines[j].MonthText;
+    EXPECT_EQ(year.Rows[j].Month.Leap, j == c.LeapLine) << j;
+  }
+  EXPECT_EQ(lines[c.LeapLine].MonthText, c.LeapText);
   EXPECT_EQ(lines[c.LeapLine].MonthTime.substr(0, 10), c.LeapStart);
   if (c.LeapLine > 0) {
-    EXPECT_EQ(lines[c.LeapLine].MonthText.substr(0, 2), lines[c.LeapLine - 1].MonthText.substr(0, 2));
+    EXPECT_EQ(lines[c.LeapLine].MonthText.substr(0, 3), lines[c.LeapLine - 1].MonthText.substr(0, 3));
+    EXPECT_EQ(year.Rows[c.LeapLine].Month.Number, year.Rows[c.LeapLine - 1].Month.Number);
   }
-  EXPECT_GB(lines[11].MonthText.substr(0, 2), "十");
-  EXPECT_GB(lines[12].MonthText.substr(0, 2), "冬");
-  EXPECT_GB(lines[12].MinorName, "大雪");
-  EXPECT_GB(lines[12].MajorName, "冬至");
+  EXPECT_EQ(lines[11].MonthText.substr(0, 3), "十");
+  EXPECT_EQ(lines[12].MonthText.substr(0, 3), "冬");
+  EXPECT_EQ(year.Rows[12].Month.Number, 11);
+  EXPECT_EQ(lines[12].MinorName, "大雪");
+  EXPECT_EQ(lines[12].MajorName, "冬至");
   EXPECT_EQ(lines[12].MajorTime.substr(0, 8), std::to_string(c.Year) + "-12-");
 }
 
-INSTANTIATE_TEST_SUITE_P(Years, SolarTermReportLeap,
+INSTANTIATE_TEST_SUITE_P(Years, SolarTermTableLeap,
                          ::testing::Values(LeapCase{2023, 3, "二闰小", "2023-03-22"},
                                            LeapCase{2020, 5, "四闰小", "2020-05-23"},
                                            LeapCase{2034, 0, "冬闰小", "2033-12-22"}),
                          [](const auto& info) { return "Year" + std::to_string(info.param.Year); });
 
 // In 2033 a month holds no major term, but the year has 12 months and so no leap month.
-TEST(SolarTermReport, Year2033HasNoLeapMonth) {
-  const std::vector<ReportLine> lines = LinesOf(2033);
-  ASSERT_EQ(lines.size(), 12u);
-  for (const ReportLine& line : lines) EXPECT_NE(line.MonthText.substr(2, 2), Gb("闰")) << Readable(line.MonthText);
+TEST(SolarTermTable, Year2033HasNoLeapMonth) {
+  const SolarTermYear year = ComputeSolarTermYear(2033);
+  ASSERT_EQ(year.Rows.size(), 12u);
+  for (const SolarTermRow& row : year.Rows) EXPECT_FALSE(row.Month.Leap) << MonthStartText(row.Month);
+  for (const ReportLine& line : LinesOf(year)) EXPECT_EQ(line.MonthText.find("闰"), std::string::npos) << line.MonthText;
 }
 
-TEST(SolarTermReport, AppendsToTheGivenText) {
-  std::string text = "x";
-  BuildSolarTermReport(2024, text);
-  std::string alone;
-  BuildSolarTermReport(2024, alone);
-  EXPECT_EQ(text, "x" + alone);
+// The text is the rows, one line each, in their order: fewer rows give the first lines.
+TEST(SolarTermTable, TextIsTheRowsInOrder) {
+  SolarTermYear year = ComputeSolarTermYear(2024);
+  const std::string whole = SolarTermTableText(year);
+  EXPECT_EQ(SolarTermTableText(ComputeSolarTermYear(2024)), whole);
+  year.Rows.resize(5);
+  const std::string part = SolarTermTableText(year);
+  EXPECT_EQ(whole.substr(0, part.size()), part);
+  EXPECT_EQ(std::count(part.begin(), part.end(), '\n'), 5);
+  year.Rows.clear();
+  EXPECT_EQ(SolarTermTableText(year), "");
+}
+
+TEST(MonthStartText, StemLeapMarkAndLength) {
+  const struct {
+    MonthStart Month;
+    const char* Text;
+  } cases[] = {
+      {{1, false, 29, {}, {}}, "正月小"}, {{12, false, 30, {}, {}}, "腊月大"}, {{4, true, 29, {}, {}}, "四闰小"},
+      {{11, true, 30, {}, {}}, "冬闰大"}, {{10, false, 30, {}, {}}, "十月大"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(MonthStartText(c.Month), c.Text);
+    EXPECT_EQ(Utf8ToGb2312(MonthStartText(c.Month)).size(), 6u) << c.Text;
+  }
 }
 
 // The minor-term column shows Terrestrial Time + 8 h, the major-term and new-moon columns civil
 // UTC+8: the same moment found here by the solver reads later by delta-T in TT (74 s in 2024).
-TEST(SolarTermReport, MinorTermsInTerrestrialTimeMajorTermsInCivilTime) {
-  const std::vector<ReportLine> lines = LinesOf(2024);
+TEST(SolarTermTable, MinorTermsInTerrestrialTimeMajorTermsInCivilTime) {
+  const SolarTermYear year = ComputeSolarTermYear(2024);
+  const std::vector<ReportLine> lines = LinesOf(year);
   ASSERT_EQ(lines.size(), 12u);
   const auto text = [](double t, bool removeDeltaT) {
-    JulianDayToCalendarFields(removeDeltaT, static_cast<double>(t + 2451545.0L + 1.0L / 3.0L));
-    return FormatCalendarFields();
+    return FormatCalendarFields(JulianDayToCalendarFields(removeDeltaT, static_cast<double>(t + 2451545.0L + 1.0L / 3.0L)));
   };
   const double start = (2024 - 2000) * 365.2422 - 50 + 2 * 30.4;  // some weeks before 立春
-  const double lichun = SolveAngleTime(SunKind, start, 315);
-  const double yushui = SolveAngleTime(SunKind, start, 330);
+  const double lichun = SolveAngleTime(Body::Sun, TtMoment{start}, 315).Moment.Days;
+  const double yushui = SolveAngleTime(Body::Sun, TtMoment{start}, 330).Moment.Days;
   using testing_report::SecondsOfDay;
   EXPECT_NEAR(SecondsOfDay(lines[2].MinorTime), SecondsOfDay(text(lichun, false)), 1) << lines[2].MinorTime;
   EXPECT_NEAR(SecondsOfDay(text(lichun, false)) - SecondsOfDay(text(lichun, true)), 74, 1);
   EXPECT_NEAR(SecondsOfDay(lines[2].MajorTime), SecondsOfDay(text(yushui, true)), 1) << lines[2].MajorTime;
   EXPECT_EQ(lines[2].MinorTime.substr(0, 10), "2024-02-04");
   EXPECT_EQ(lines[2].MajorTime.substr(0, 10), "2024-02-19");
+  EXPECT_NEAR(year.Rows[2].Minor.Moment.Days, lichun, 1e-6);
+  EXPECT_NEAR(year.Rows[2].Major.Moment.Days, yushui, 1e-6);
+
+  // The columns as fields: the same moment, delta-T apart.
+  const TtMoment moment = year.Rows[2].Minor.Moment;
+  const CalendarFields tt = ShownFields(TermColumn::MinorTerm, moment);
+  const CalendarFields civil = ShownFields(TermColumn::MajorTerm, moment);
+  EXPECT_EQ(FormatCalendarFields(tt), lines[2].MinorTime);
+  EXPECT_EQ(FormatCalendarFields(ShownFields(TermColumn::MonthStart, moment)), FormatCalendarFields(civil));
+  EXPECT_NEAR((tt.Minute * 60 + tt.Second) - (civil.Minute * 60 + civil.Second), 74, 1);
+}
+
+// In the GB2312 form the heading's columns begin where the lines' do.
+TEST(SolarTermTable, HeadingAndTitle) {
+  EXPECT_EQ(SolarTermTableTitle(2024), "2024年24节气时辰表：");
+  EXPECT_EQ(SolarTermTableTitle(-100), "-100年24节气时辰表：");
+  const std::string heading = Utf8ToGb2312(SolarTermTableHeading);
+  const std::string name = Utf8ToGb2312("节气"), time = Utf8ToGb2312("节气的阳历时间");
+  EXPECT_EQ(heading.substr(testing_report::MinorColumn, 4), name);
+  EXPECT_EQ(heading.substr(testing_report::MinorColumn + 6, 14), time);
+  EXPECT_EQ(heading.substr(testing_report::MajorColumn, 4), name);
+  EXPECT_EQ(heading.substr(testing_report::MajorColumn + 6, 14), time);
+  EXPECT_EQ(heading.substr(testing_report::MonthColumn, 4), Utf8ToGb2312("月份"));
 }
 
 }  // namespace

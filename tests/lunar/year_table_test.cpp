@@ -2,96 +2,83 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <numbers>
+#include <stdexcept>
 #include <string>
-#include <vector>
 
-#include "gb_text.h"
-#include "lunar/bulk.h"
+#include "astro/solver.h"
+#include "lunar/lunar_calendar.h"
 #include "lunar/lunar_date.h"
-#include "rtl/text.h"
+#include "printers.h"
 
 namespace nongli {
 namespace {
 
-using testing_gb::Jd;
-using testing_gb::Readable;
-
 // The month of the table that begins on the given civil date, or -1.
-int MonthStartingOn(const LunarYearTableRecord& table, int year, int month, int day) {
+int MonthStartingOn(const LunarYearTable& table, int year, int month, int day) {
   for (int k = 0; k < 24; ++k)
-    if (Floor(table.NewMoonDay[k] + 2451545.0L) == Floor(Jd(year, month, day))) return k;
+    if (JulianDayNumber(table.Months[k].FirstDay) == JulianDayNumber(CivilDate{year, month, day})) return k;
   return -1;
 }
 
-std::string NamesOf(const LunarYearTableRecord& table) {
+std::string NameOf(const LunarMonthEntry& month) { return LunarMonthName(month.Number, month.Leap); }
+
+std::string NamesOf(const LunarYearTable& table) {
   std::string names;
-  for (const std::string& name : table.MonthName) names += Readable(name) + " ";
+  for (const LunarMonthEntry& month : table.Months) names += NameOf(month) + " ";
   return names;
 }
 
-void ExpectSameTable(const LunarYearTableRecord& a, const LunarYearTableRecord& b) {
-  EXPECT_EQ(a.CachedYear, b.CachedYear);
-  EXPECT_EQ(a.LeapIndex, b.LeapIndex);
-  for (int k = 0; k < 24; ++k) {
-    EXPECT_EQ(a.MajorTermTime[k], b.MajorTermTime[k]) << k;
-    EXPECT_EQ(a.NewMoonTime[k], b.NewMoonTime[k]) << k;
-    EXPECT_EQ(a.MajorTermDay[k], b.MajorTermDay[k]) << k;
-    EXPECT_EQ(a.NewMoonDay[k], b.NewMoonDay[k]) << k;
-    EXPECT_EQ(a.MonthName[k], b.MonthName[k]) << k;
+// Distance of a remaining angle from the event, counting just-past (near 2pi) as negative.
+double FromEvent(double remaining) { return remaining > 1 ? remaining - 2 * std::numbers::pi : remaining; }
+
+// The table holds the events it names: major term i where the Sun's apparent longitude reaches
+// 90 + 30 i degrees, a new moon at each month start, each on the UTC+8 day it gives for it.
+TEST(YearTable, HoldsTheMajorTermsAndNewMoonsOnTheirCivilDays) {
+  for (int year : {-1000, 1, 1900, 2024, 2033, 5000}) {
+    const LunarYearTable table = ComputeLunarYearTable(year);
+    EXPECT_EQ(table.CivilYear, year);
+    for (int i = 0; i < 24; ++i) {
+      const double target = (90 + 30 * i) * std::numbers::pi / 180;
+      EXPECT_LT(std::fabs(FromEvent(AngleToTarget(Body::Sun, table.MajorTerms[i].Days, target))), 1e-8) << year << " " << i;
+      EXPECT_EQ(table.MajorTermDays[i], LocalDayOf(table.MajorTerms[i])) << year << " " << i;
+      EXPECT_LT(std::fabs(FromEvent(AngleToTarget(Body::Moon, table.NewMoons[i].Days, 0))), 1e-8) << year << " " << i;
+      EXPECT_EQ(table.Months[i].FirstDay, LocalDayOf(table.NewMoons[i])) << year << " " << i;
+      if (i > 0) {
+        const double term = table.MajorTerms[i].Days - table.MajorTerms[i - 1].Days;
+        const double lunation = table.NewMoons[i].Days - table.NewMoons[i - 1].Days;
+        EXPECT_TRUE(term > 29 && term < 32) << year << " " << i << ": " << term;
+        EXPECT_TRUE(lunation > 29.2 && lunation < 29.9) << year << " " << i << ": " << lunation;
+      }
+    }
   }
-  for (int k = 0; k < 25; ++k) EXPECT_EQ(a.MonthNumber[k], b.MonthNumber[k]) << k;
-}
-
-TEST(YearCache, TwoLookupsInOneYearBuildOnce) {
-  LunarDateOf(Jd(2019, 6, 1));
-  const uint64_t before = LunarYearBuildCount();
-  LunarDateOf(Jd(2024, 3, 1));
-  EXPECT_EQ(LunarYearBuildCount(), before + 1);
-  const LunarYearTableRecord built = LunarYearTable;
-  LunarDateOf(Jd(2024, 12, 31));
-  EXPECT_EQ(LunarYearBuildCount(), before + 1);
-  ExpectSameTable(LunarYearTable, built);
-  LunarDateOf(Jd(2025, 1, 1));  // 1 January builds its own civil year
-  EXPECT_EQ(LunarYearBuildCount(), before + 2);
-  EXPECT_EQ(LunarYearTable.CachedYear, 2025);
-  LunarDateOf(Jd(2024, 12, 31));
-  EXPECT_EQ(LunarYearBuildCount(), before + 3);
-  EXPECT_EQ(LunarYearTable.CachedYear, 2024);
-}
-
-TEST(YearCache, CacheHoldsWhatComputeLunarYearGives) {
-  BuildLunarYear(Jd(2033, 7, 1));
-  ExpectSameTable(LunarYearTable, ComputeLunarYear(2033));
-}
-
-TEST(YearTable, BulkOnTwoThreadsMatchesOneByOne) {
-  const std::vector<LunarYearTableRecord> tables = ComputeLunarYears(-3, 3);
-  ASSERT_EQ(tables.size(), 6u);  // no year 0
-  const int years[] = {-3, -2, -1, 1, 2, 3};
-  for (std::size_t i = 0; i < tables.size(); ++i) ExpectSameTable(tables[i], ComputeLunarYear(years[i]));
 }
 
 // The table spans the whole civil year inside months 1..22, also before Christ, in the Julian
 // calendar and far in the future; month 0 begins after the day of the summer solstice.
 TEST(YearTable, CivilYearLiesInsideMonthsOneToTwentyTwo) {
   for (int year : {-4712, -1000, -1, 1, 1000, 1582, 1583, 1900, 2024, 2033, 2100, 5000, 9999}) {
-    const LunarYearTableRecord table = ComputeLunarYear(year);
-    EXPECT_GT(table.NewMoonDay[0], table.MajorTermDay[0]) << year;
-    EXPECT_GE(Jd(year, 1, 1), Floor(table.NewMoonDay[1] + 2451545.0L)) << year;
-    EXPECT_LT(Jd(year, 12, 31), Floor(table.NewMoonDay[23] + 2451545.0L)) << year;
+    const LunarYearTable table = ComputeLunarYearTable(year);
+    EXPECT_GT(table.Months[0].FirstDay, table.MajorTermDays[0]) << year;
+    EXPECT_GE(JulianDayNumber(CivilDate{year, 1, 1}), JulianDayNumber(table.Months[1].FirstDay)) << year;
+    EXPECT_LT(JulianDayNumber(CivilDate{year, 12, 31}), JulianDayNumber(table.Months[23].FirstDay)) << year;
     for (int k = 1; k < 24; ++k) {
-      const double length = table.NewMoonDay[k] - table.NewMoonDay[k - 1];
+      const int length = table.Months[k].FirstDay - table.Months[k - 1].FirstDay;
       EXPECT_TRUE(length == 29 || length == 30) << year << " month " << k - 1 << " has " << length << " days";
     }
   }
 }
 
 TEST(YearTable, WithoutLeapMonthNamesRunFromTheSixth) {
-  const LunarYearTableRecord table = ComputeLunarYear(2024);
+  const LunarYearTable table = ComputeLunarYearTable(2024);
   EXPECT_EQ(table.LeapIndex, -1);
   const char* names[] = {"六月", "七月", "八月", "九月", "十月", "冬月", "腊月", "正月", "二月", "三月", "四月", "五月"};
-  for (int k = 0; k < 24; ++k) EXPECT_GB(table.MonthName[k], names[k % 12]) << k;
-  for (int k = 0; k < 24; ++k) EXPECT_EQ(table.MonthNumber[k + 1], (k + 5) % 12) << k;
+  for (int k = 0; k < 24; ++k) {
+    EXPECT_EQ(NameOf(table.Months[k]), names[k % 12]) << k;
+    EXPECT_EQ(int{table.Months[k].Number}, (k + 5) % 12 + 1) << k;
+    EXPECT_FALSE(table.Months[k].Leap) << k;
+  }
 }
 
 struct LeapCase {
@@ -102,24 +89,23 @@ struct LeapCase {
   const char* After;
 };
 
+void PrintTo(const LeapCase& c, std::ostream* out) { *out << c.TableYear << ": " << c.Leap << " from " << c.Year << "-" << c.Month << "-" << c.Day; }
+
 class LeapMonth : public ::testing::TestWithParam<LeapCase> {};
 
-// The leap month repeats the stem of the month before it, the month after takes the next.
+// The leap month repeats the number of the month before it, the month after takes the next.
 TEST_P(LeapMonth, NamedAfterThePreviousMonth) {
   const LeapCase& c = GetParam();
-  const LunarYearTableRecord table = ComputeLunarYear(c.TableYear);
+  const LunarYearTable table = ComputeLunarYearTable(c.TableYear);
   const int leap = MonthStartingOn(table, c.Year, c.Month, c.Day);
   ASSERT_GT(leap, 0) << NamesOf(table);
   ASSERT_LT(leap, 23);
   EXPECT_EQ(table.LeapIndex, leap) << NamesOf(table);
-  EXPECT_GB(table.MonthName[leap - 1], c.Before);
-  EXPECT_GB(table.MonthName[leap], c.Leap);
-  EXPECT_GB(table.MonthName[leap + 1], c.After);
-  EXPECT_EQ(table.MonthNumber[leap + 1], table.MonthNumber[leap]);
-  for (int k = 0; k < 24; ++k) {
-    if (k == leap) continue;
-    EXPECT_EQ(table.MonthName[k].find(Gb("闰")), std::string::npos) << NamesOf(table);
-  }
+  EXPECT_EQ(NameOf(table.Months[leap - 1]), c.Before);
+  EXPECT_EQ(NameOf(table.Months[leap]), c.Leap);
+  EXPECT_EQ(NameOf(table.Months[leap + 1]), c.After);
+  EXPECT_EQ(int{table.Months[leap].Number}, int{table.Months[leap - 1].Number});
+  for (int k = 0; k < 24; ++k) EXPECT_EQ(table.Months[k].Leap, k == leap) << NamesOf(table);
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -134,11 +120,11 @@ INSTANTIATE_TEST_SUITE_P(
 // 2009's leap fifth month is the first month after the summer solstice: month 0 of the
 // table of 2010, with no month before it in the table.
 TEST(LeapMonth, Year2010TableStartsWithLeapFifth) {
-  const LunarYearTableRecord table = ComputeLunarYear(2010);
+  const LunarYearTable table = ComputeLunarYearTable(2010);
   EXPECT_EQ(MonthStartingOn(table, 2009, 6, 23), 0);
   EXPECT_EQ(table.LeapIndex, 0);
-  EXPECT_GB(table.MonthName[0], "闰五月");
-  EXPECT_GB(table.MonthName[1], "六月");
+  EXPECT_EQ(NameOf(table.Months[0]), "闰五月");
+  EXPECT_EQ(NameOf(table.Months[1]), "六月");
 }
 
 // In 2033 the month from 25 August holds no major term, yet only 12 months lie between the
@@ -146,14 +132,24 @@ TEST(LeapMonth, Year2010TableStartsWithLeapFifth) {
 // and the leap month is the one after the eleventh, from 22 December.
 TEST(LeapMonth, Year2033IsLeapEleventh) {
   for (int tableYear : {2033, 2034}) {
-    const LunarYearTableRecord table = ComputeLunarYear(tableYear);
+    const LunarYearTable table = ComputeLunarYearTable(tableYear);
     const int august = MonthStartingOn(table, 2033, 8, 25);
     ASSERT_GE(august, 0);
-    EXPECT_GB(table.MonthName[august], "八月") << tableYear;
-    EXPECT_GB(table.MonthName[august + 1], "九月") << tableYear;
-    EXPECT_GB(table.MonthName[MonthStartingOn(table, 2033, 12, 22)], "闰冬月") << tableYear;
-    EXPECT_GB(table.MonthName[MonthStartingOn(table, 2034, 1, 20)], "腊月") << tableYear;
+    EXPECT_EQ(NameOf(table.Months[august]), "八月") << tableYear;
+    EXPECT_EQ(NameOf(table.Months[august + 1]), "九月") << tableYear;
+    EXPECT_EQ(NameOf(table.Months[MonthStartingOn(table, 2033, 12, 22)]), "闰冬月") << tableYear;
+    EXPECT_EQ(NameOf(table.Months[MonthStartingOn(table, 2034, 1, 20)]), "腊月") << tableYear;
   }
+}
+
+// A table answers for the dates of its own civil year only.
+TEST(LunarDateIn, DatesOfAnotherCivilYearRaise) {
+  const LunarYearTable table = ComputeLunarYearTable(2024);
+  EXPECT_EQ(LunarDateIn(table, CivilDate{2024, 1, 1}), (LunarDate{2023, 11, false, 20, 29}));
+  EXPECT_EQ(LunarDateIn(table, CivilDate{2024, 12, 31}), (LunarDate{2024, 12, false, 1, 29}));
+  EXPECT_THROW(LunarDateIn(table, CivilDate{2023, 12, 31}), std::out_of_range);
+  EXPECT_THROW(LunarDateIn(table, CivilDate{2025, 1, 1}), std::out_of_range);
+  EXPECT_THROW(LunarDateIn(table, CivilDate{2025, 6, 1}), std::out_of_range);
 }
 
 }  // namespace
