@@ -13,13 +13,17 @@
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
+#include "cli/json_writer.h"
 #include "cli/panel_text.h"
 #include "cli/today.h"
 #include "cli/lunar_input.h"
 #include "cli/quoted.h"
 #include "lunar/day_facts.h"
 #include "lunar/ganzhi.h"
+#include "lunar/names.h"
 #include "lunar/solar_terms.h"
+
+#include <algorithm>
 
 namespace nongli::cli {
 
@@ -36,9 +40,28 @@ TimeOfDay ParseTime(const std::string& text) {
   return {hour, minute};
 }
 
+// The solar terms and months of a year in English: every time in civil time UTC+8.
+int WriteEnglishTerms(const SolarTermYear& year, Output& out) {
+  const CalendarTexts texts(Language::English);
+  out.Line("Solar terms and lunar months of " + std::to_string(year.Year) + " (UTC+8)");
+  for (const SolarTermRow& row : year.Rows) {
+    std::string line;
+    for (const SolarTerm& term : {row.Minor, row.Major}) {
+      const std::string name = texts.Name(SolarTermNames[static_cast<std::size_t>(term.Index)]);
+      line += name + std::string(static_cast<std::size_t>(std::max(1, 21 - static_cast<int>(name.size()))), ' ') +
+              IsoMomentText(CivilMomentOf(term.Moment)).substr(0, 19).replace(10, 1, " ") + "   ";
+    }
+    const MonthStart& month = row.Month;
+    line += texts.MonthName(month.Number, month.Leap) + " (" + std::to_string(month.Days) + " days) " +
+            IsoMomentText(CivilMomentOf(month.Moment)).substr(0, 19).replace(10, 1, " ");
+    out.Line(line);
+  }
+  return 0;
+}
+
 }  // namespace
 
-int RunInfo(const Options& options, Output& out) {
+int RunInfo(const Options& options, const Context& context, Output& out) {
   const auto& args = options.Arguments;
   if (args.size() > 2) throw UsageError("info takes a date and a time at most", true);
   const CivilDate date = args.empty() ? TodayCivilDate() : ParseDateOrThrow(args[0]);
@@ -48,24 +71,30 @@ int RunInfo(const Options& options, Output& out) {
   const Pillars pillars =
       FourPillars(date, time, options.DayStartsAtMidnight ? DayBoundary::AtMidnight : DayBoundary::At2300);
   if (options.Json) {
-    out.Raw(FactsJson(facts, pillars) + "\n");
+    WriteJson(FactsJson(facts, pillars, context), out);
     return 0;
   }
-  for (const std::string& line : PanelLines(facts)) out.Line(line);
-  out.Line(PillarsLine(pillars));
+  for (const std::string& line : context.Texts.PanelLines(facts)) out.Line(line);
+  out.Line(context.Texts.PillarsLine(pillars));
   return 0;
 }
 
-int RunTerms(const Options& options, Output& out) {
+int RunTerms(const Options& options, const Context& context, Output& out) {
   if (options.Arguments.size() > 1) throw UsageError("terms takes at most one year", true);
   const int32_t year = options.Arguments.empty() ? YearOf(TodayDate())
                                                       : ParseYear(options.Arguments[0], "the solar-term table");
-  const std::string table = SolarTermTableText(ComputeSolarTermYear(year));
+  const SolarTermYear terms = ComputeSolarTermYear(year);
+  if (options.Json) {
+    WriteJson(TermsJson(terms, context), out);
+    return 0;
+  }
+  const std::string table = SolarTermTableText(terms);
   if (options.Raw) {
     // The table's own bytes: GB2312 with CR LF, whatever the locale.
     out.Raw(Utf8ToGb2312(table));
     return 0;
   }
+  if (context.Texts.English()) return WriteEnglishTerms(terms, out);
   out.Line(SolarTermTableTitle(year));
   out.Line(SolarTermTableHeading);
   for (size_t start = 0; start < table.size();) {
@@ -76,10 +105,10 @@ int RunTerms(const Options& options, Output& out) {
   return 0;
 }
 
-int RunConvert(const Options& options, Output& out) {
+int RunConvert(const Options& options, const Context& context, Output& out) {
   const auto& args = options.Arguments;
   const Direction direction = options.Lunar ? Direction::FromLunar : Direction::ToLunar;
-  if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out, direction);
+  if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out, direction, options.Json, context.Texts);
   for (const std::string& arg : args) {
     if (arg == "-") throw UsageError("convert reads standard input (-) only on its own", true);
   }
@@ -88,11 +117,19 @@ int RunConvert(const Options& options, Output& out) {
     LunarCalendar calendar;
     std::vector<CivilDate> dates;
     for (const std::string& arg : args) dates.push_back(CivilDateOfLunarOrThrow(arg, calendar));
-    for (const CivilDate& date : dates) out.Line(IsoDateText(date));
+    for (std::size_t i = 0; i < dates.size(); ++i) {
+      if (options.Json) {
+        WriteJson({{"input", args[i]}, {"date", IsoDateText(dates[i])}, {"lunar", LunarJson(calendar.DateOf(dates[i]))}},
+                  out);
+      } else {
+        out.Line(IsoDateText(dates[i]));  // the same in every language
+      }
+    }
     return 0;
   }
   // Without a date: today.
-  return ConvertArguments(args.empty() ? std::vector<std::string>{IsoDateText(TodayCivilDate())} : args, out);
+  return ConvertArguments(args.empty() ? std::vector<std::string>{IsoDateText(TodayCivilDate())} : args, out,
+                          options.Json, context.Texts);
 }
 
 }  // namespace nongli::cli

@@ -4,6 +4,11 @@
 
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/texts.h"
+
+#include <functional>
+#include <string>
+#include <string_view>
 
 namespace nongli::cli {
 
@@ -12,14 +17,24 @@ struct Screen {
   int Columns = 80;
 };
 
-int RunMonthView(const Options& options, const Screen& screen, Output& out);
-int RunInfo(const Options& options, Output& out);
-int RunTerms(const Options& options, Output& out);
-int RunConvert(const Options& options, Output& out);
-int RunNext(const Options& options, Output& out);
-int RunFestivals(const Options& options, Output& out);
-int RunIcs(const Options& options, Output& out);
-void WriteHelp(Output& out);
+// How the program presents what it writes.
+struct Context {
+  Screen Terminal;
+  CalendarTexts Texts{Language::Simplified};
+  bool MondayFirst = false;  // the terminal grid's week start
+  // The Chinese texts as the output writes them (Traditional characters where that is the
+  // language), for the JSON that keeps the Simplified texts beside them.
+  std::function<std::string(std::string_view)> Script = [](std::string_view text) { return std::string(text); };
+};
+
+int RunMonthView(const Options& options, const Context& context, Output& out);
+int RunInfo(const Options& options, const Context& context, Output& out);
+int RunTerms(const Options& options, const Context& context, Output& out);
+int RunConvert(const Options& options, const Context& context, Output& out);
+int RunNext(const Options& options, const Context& context, Output& out);
+int RunFestivals(const Options& options, const Context& context, Output& out);
+int RunIcs(const Options& options, const Context& context, Output& out);
+void WriteHelp(bool chinese, Output& out);
 void WriteVersion(Output& out);
 const char* UsageLine();
 

@@ -4,11 +4,12 @@
 #include <thread>
 
 #include "cli/dates.h"
+#include "cli/json_writer.h"
 #include "lunar/lunar_calendar.h"
 
 namespace nongli::cli {
 
-int ConvertArguments(const std::vector<std::string>& dates, Output& out) {
+int ConvertArguments(const std::vector<std::string>& dates, Output& out, bool json, const CalendarTexts& texts) {
   std::vector<CivilDate> parsed;
   std::vector<int32_t> years;
   for (const std::string& text : dates) {
@@ -17,7 +18,14 @@ int ConvertArguments(const std::vector<std::string>& dates, Output& out) {
   }
   LunarCalendar calendar;
   calendar.Prepare(years, std::max(1u, std::thread::hardware_concurrency()));
-  for (const CivilDate& date : parsed) out.Line(LunarDateText(calendar.DateOf(date)));
+  for (std::size_t i = 0; i < parsed.size(); ++i) {
+    const LunarDate lunar = calendar.DateOf(parsed[i]);
+    if (json) {
+      WriteJson(ConvertedJson(dates[i], parsed[i], lunar, texts), out);
+    } else {
+      out.Line(texts.LunarDate(lunar));
+    }
+  }
   return 0;
 }
 

@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "cli/dates.h"
+#include "cli/json_writer.h"
 #include "cli/lunar_input.h"
 #include "cli/quoted.h"
 
@@ -32,8 +33,14 @@ bool InputWaiting(int fd) {
 }  // namespace
 
 ConvertStream::ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
-                             unsigned threads, Direction direction)
-    : out_(out), calendar_(calendar), report_(std::move(report)), threads_(threads), direction_(direction) {}
+                             unsigned threads, Direction direction, bool json, CalendarTexts texts)
+    : out_(out),
+      calendar_(calendar),
+      report_(std::move(report)),
+      threads_(threads),
+      direction_(direction),
+      json_(json),
+      texts_(texts) {}
 
 void ConvertStream::Feed(std::string_view chunk) {
   // A byte-order mark is taken off the start of the input, even when it comes in pieces.
@@ -96,16 +103,27 @@ void ConvertStream::Queue(QueuedLine line) {
 
 void ConvertStream::Bad(long number, const std::string& text, const std::string& error) {
   out_.Flush();  // keep the report in step with the lines before it
-  report_("line " + std::to_string(number) + ": " + Quoted(text) + ": " + error);
+  if (json_) {
+    report_(JsonText({{"line", number}, {"input", text}, {"error", error}}));
+  } else {
+    report_("line " + std::to_string(number) + ": " + Quoted(text) + ": " + error);
+  }
   anyBad_ = true;
 }
 
 std::string ConvertStream::Answer(const QueuedLine& line) {
-  if (direction_ == Direction::ToLunar) return LunarDateText(calendar_.DateOf(line.Date));
+  if (direction_ == Direction::ToLunar) {
+    const LunarDate lunar = calendar_.DateOf(line.Date);
+    if (!json_) return texts_.LunarDate(lunar);
+    return JsonText(ConvertedJson(line.Text, line.Date, lunar, texts_));
+  }
   const CivilOfLunar found = CivilDateOfLunar(calendar_, line.Lunar);
-  if (found.Fault == LunarDayFault::None) return IsoDateText(found.Date);
-  Bad(line.Number, line.Text, LunarDateProblem(line.Lunar, found));
-  return "";
+  if (found.Fault != LunarDayFault::None) {
+    Bad(line.Number, line.Text, LunarDateProblem(line.Lunar, found));
+    return "";
+  }
+  if (!json_) return IsoDateText(found.Date);
+  return JsonText(ConvertedJson(line.Text, found.Date, calendar_.DateOf(found.Date), texts_));
 }
 
 void ConvertStream::Convert() {
@@ -121,8 +139,10 @@ void ConvertStream::Convert() {
     }
     const std::string answer = Answer(line);
     if (answer.empty()) continue;
-    out_.Raw(line.Text);
-    out_.Raw("\t");
+    if (!json_) {
+      out_.Raw(line.Text);
+      out_.Raw("\t");
+    }
     out_.Text(answer);
     out_.Raw("\n");
   }
@@ -141,9 +161,16 @@ void ConvertStream::Finish() {
   Convert();
 }
 
-int ConvertInput(int fd, Output& out, Direction direction) {
+int ConvertInput(int fd, Output& out, Direction direction, bool json, CalendarTexts texts) {
   LunarCalendar calendar;
-  ConvertStream stream(out, calendar, ReportError, std::max(1u, std::thread::hardware_concurrency()), direction);
+  const auto report = [json](const std::string& message) {
+    if (json) {
+      WriteStandardError(message + "\n");
+    } else {
+      ReportError(message);
+    }
+  };
+  ConvertStream stream(out, calendar, report, std::max(1u, std::thread::hardware_concurrency()), direction, json, texts);
   std::string buffer(ReadBytes, '\0');
   for (;;) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());

@@ -12,6 +12,7 @@
 
 #include "astro/julian_day.h"
 #include "cli/output.h"
+#include "cli/texts.h"
 #include "lunar/lunar_calendar.h"
 #include "lunar/lunar_to_civil.h"
 
@@ -29,8 +30,11 @@ class ConvertStream {
   // Bad lines are reported as "line N: ..." through `report`; good ones written to `out`
   // as the line without the blanks around it, a TAB and the answer. The year tables of a batch
   // are computed in `calendar` on `threads` threads.
+  // With json, every line is answered as a JSON object (JSON Lines), and bad lines are reported
+  // as objects with their number, input and message.
   ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
-                unsigned threads, Direction direction = Direction::ToLunar);
+                unsigned threads, Direction direction = Direction::ToLunar, bool json = false,
+                CalendarTexts texts = CalendarTexts(Language::Simplified));
 
   // Splits the chunk into lines and queues them; converts the queue whenever it is full.
   void Feed(std::string_view chunk);
@@ -62,6 +66,8 @@ class ConvertStream {
   std::function<void(const std::string&)> report_;
   unsigned threads_;
   Direction direction_;
+  bool json_;
+  CalendarTexts texts_;
   std::vector<QueuedLine> queue_;
   std::size_t queuedBytes_ = 0;
   bool anyBad_ = false;
@@ -79,6 +85,7 @@ class ConvertStream {
 
 // Reads fd to its end through a ConvertStream, converting whenever input pauses. A non-blocking
 // descriptor is waited for. Returns 1 when a line was bad, else 0.
-int ConvertInput(int fd, Output& out, Direction direction = Direction::ToLunar);
+int ConvertInput(int fd, Output& out, Direction direction = Direction::ToLunar, bool json = false,
+                 CalendarTexts texts = CalendarTexts(Language::Simplified));
 
 }  // namespace nongli::cli

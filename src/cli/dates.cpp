@@ -2,6 +2,9 @@
 
 #include "cli/errors.h"
 #include "cli/quoted.h"
+#include "cli/today.h"
+
+#include <cctype>
 
 namespace nongli::cli {
 namespace {
@@ -72,11 +75,44 @@ bool ParseDate(std::string_view text, CivilDate& date, std::string& error) {
   return true;
 }
 
+bool IsDateWord(std::string_view text) { return text == "today" || text == "tomorrow" || text == "yesterday"; }
+
 CivilDate ParseDateOrThrow(std::string_view text) {
+  if (IsDateWord(text)) {
+    const int32_t offset = text == "tomorrow" ? 1 : text == "yesterday" ? -1 : 0;
+    return CivilDateOfDayNumber(JulianDayNumber(TodayCivilDate()) + offset);
+  }
   CivilDate date;
   std::string error;
   if (!ParseDate(text, date, error)) throw UsageError(Quoted(text) + ": " + error);
   return date;
+}
+
+std::optional<int> MonthNamed(std::string_view text) {
+  static constexpr std::string_view English[12] = {"january", "february", "march",     "april",   "may",      "june",
+                                                   "july",    "august",   "september", "october", "november", "december"};
+  static constexpr std::string_view Chinese[12] = {"一月", "二月", "三月", "四月", "五月",   "六月",
+                                                   "七月", "八月", "九月", "十月", "十一月", "十二月"};
+  std::string lower(text);
+  for (char& c : lower) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  for (int m = 0; m < 12; ++m) {
+    // An English name or any beginning of it from three letters on (feb, sept).
+    if (lower.size() >= 3 && English[m].starts_with(lower)) return m + 1;
+    if (text == Chinese[m]) return m + 1;
+  }
+  // 2月
+  if (text.ends_with("月")) {
+    size_t at = 0;
+    int32_t month = 0;
+    const std::string_view digits = text.substr(0, text.size() - std::string_view("月").size());
+    if (ReadNumber(digits, at, month) && at == digits.size() && month >= 1 && month <= 12) return month;
+  }
+  return std::nullopt;
+}
+
+int32_t ParseMonth(std::string_view text) {
+  if (const std::optional<int> named = MonthNamed(text)) return *named;
+  return ParseMonthNumber(text);
 }
 
 int32_t ParseYear(std::string_view text, std::string_view of) {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -13,8 +14,16 @@ namespace nongli::cli {
 // Parses and checks a date. On failure returns false and sets error to what is wrong with it.
 bool ParseDate(std::string_view text, CivilDate& date, std::string& error);
 
-// Same, raising UsageError naming the text.
+// today, tomorrow, yesterday.
+bool IsDateWord(std::string_view text);
+
+// A date or a date word, raising UsageError naming the text.
 CivilDate ParseDateOrThrow(std::string_view text);
+
+// A month by its English name (feb, February), its Chinese name (二月, 2月) or number (2).
+std::optional<int> MonthNamed(std::string_view text);
+// The same, raising UsageError naming the text.
+int32_t ParseMonth(std::string_view text);
 
 // A year 1..9999 (the range of the month view and the solar-term table); `of` names what
 // takes it in the message.

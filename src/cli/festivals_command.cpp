@@ -6,6 +6,7 @@
 #include "cli/commands.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "cli/json.h"
 #include "cli/json_writer.h"
 #include "cli/month_text.h"
 #include "cli/today.h"
@@ -13,9 +14,6 @@
 
 namespace nongli::cli {
 namespace {
-
-constexpr std::array<std::string_view, 7> WeekdayNames = {"星期日", "星期一", "星期二", "星期三",
-                                                         "星期四", "星期五", "星期六"};
 
 // 0 for Sunday.
 int WeekdayOf(const CivilDate& date) { return (JulianDayNumber(date) + 1) % 7; }
@@ -25,15 +23,6 @@ const char* KindName(EventKind kind) {
     case EventKind::LunarFestival: return "lunarFestival";
     case EventKind::GregorianFestival: return "gregorianFestival";
     case EventKind::SolarTerm: return "solarTerm";
-  }
-  return "";
-}
-
-std::string_view KindText(EventKind kind) {
-  switch (kind) {
-    case EventKind::LunarFestival: return "农历节日";
-    case EventKind::GregorianFestival: return "公历节日";
-    case EventKind::SolarTerm: return "节气";
   }
   return "";
 }
@@ -50,9 +39,8 @@ std::string Padded(const std::string& text, int columns) {
 
 }  // namespace
 
-std::string IsoMomentText(const CivilMoment& moment) { return IsoDateText(moment.Date) + "T" + TimeText(moment) + "+08:00"; }
-
-int RunFestivals(const Options& options, Output& out) {
+int RunFestivals(const Options& options, const Context& context, Output& out) {
+  const CalendarTexts& texts = context.Texts;
   if (options.Arguments.size() > 1) throw UsageError("festivals takes at most one year", true);
   const int32_t year =
       options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], "the festival list");
@@ -66,14 +54,15 @@ int RunFestivals(const Options& options, Output& out) {
                              {"name", event.Name},
                              {"kind", KindName(event.Kind)}};
       if (event.Time) item["time"] = IsoMomentText(*event.Time);
+      AddTranslation(item, context, {{"name", event.Name, texts.Name(event.Name)}});
       list.push_back(std::move(item));
     }
     WriteJson(list, out);
     return 0;
   }
   for (const YearEvent& event : events) {
-    std::string line = IsoDateText(event.Date) + "  " + std::string(WeekdayNames[WeekdayOf(event.Date)]) + "  " +
-                       Padded(event.Name, 8) + std::string(KindText(event.Kind));
+    std::string line = IsoDateText(event.Date) + "  " + texts.Weekday(WeekdayOf(event.Date)) + "  " +
+                       Padded(texts.Name(event.Name), texts.English() ? 36 : 8) + texts.EventKindText(event.Kind);
     if (event.Time) line += " " + TimeText(*event.Time);
     out.Line(line);
   }

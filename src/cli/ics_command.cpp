@@ -176,7 +176,11 @@ NamedAnniversary ParseAnniversary(const std::string& text) {
 
 }  // namespace
 
-int RunIcs(const Options& options, Output& out) {
+int RunIcs(const Options& options, const Context& context, Output& out) {
+  // Summaries in the language spoken: English names, or Chinese in the output's script.
+  const auto summary = [&](const std::string& chinese) {
+    return context.Texts.English() ? context.Texts.Name(chinese) : context.Script(chinese);
+  };
   const YearRange range = ParseRange(options.Arguments);
   std::vector<NamedAnniversary> anniversaries;
   for (const std::string& text : options.Anniversaries) anniversaries.push_back(ParseAnniversary(text));
@@ -188,17 +192,20 @@ int RunIcs(const Options& options, Output& out) {
   for (int32_t year = range.First; year <= range.Last; ++year) {
     for (const YearEvent& event : EventsOfYear(year, calendar)) {
       if (event.Kind == EventKind::SolarTerm) {
-        if (terms) builder.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(event.TermIndex), event.Name, *event.Time);
+        if (terms) {
+          builder.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(event.TermIndex), summary(event.Name),
+                             *event.Time);
+        }
       } else if (festivals) {
-        builder.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(event.Name), event.Name, event.Date);
+        builder.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(event.Name), summary(event.Name), event.Date);
       }
     }
     if (options.LunarDays) {
       for (int32_t day = JulianDayNumber({year, 1, 1}); day <= JulianDayNumber({year, 12, 31}); ++day) {
         const CivilDate date = CivilDateOfDayNumber(day);
         const LunarDate lunar = calendar.DateOf(date);
-        builder.AllDayEvent("lunar-" + DateKey(date), LunarMonthName(lunar.Month, lunar.Leap) + std::string(LunarDayName(lunar.Day)),
-                            date, LunarDateText(lunar));
+        builder.AllDayEvent("lunar-" + DateKey(date), context.Script(context.Texts.LunarDay(lunar)), date,
+                            context.Script(context.Texts.LunarDate(lunar)));
       }
     }
   }
@@ -209,7 +216,7 @@ int RunIcs(const Options& options, Output& out) {
       if (lunarYear == 0) continue;
       const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
       if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
-      std::string description = anniversary.Given + ": " + LunarDateText(found->Lunar);
+      std::string description = anniversary.Given + ": " + context.Script(context.Texts.LunarDate(found->Lunar));
       if (found->MonthMoved) description += "; no leap month " + std::to_string(md.Month) + " this year, kept in the ordinary month";
       if (found->DayMoved) description += "; the month has 29 days, kept on its 29th";
       builder.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),

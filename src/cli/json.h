@@ -1,20 +1,46 @@
-// The month model and the facts of a day as JSON, for scripts and widgets.
+// The month model, the facts of a day and the solar-term table as JSON values (nlohmann-json,
+// keys in the order written), for scripts and widgets. Display texts are as the window shows
+// them; structured fields stand beside them.
 #pragma once
 
-#include <string>
-#include <vector>
+#include <nlohmann/json.hpp>
+#include <optional>
 
+#include "cli/commands.h"
 #include "lunar/day_facts.h"
 #include "lunar/ganzhi.h"
 #include "lunar/month_view.h"
+#include "lunar/solar_terms.h"
 
 namespace nongli::cli {
 
-// {"year": 2024, "month": 2, "selectedDay": 10, "festival": "春节", "days": [{"day": 1, "position": 5, ...}]}
-std::string MonthJson(const MonthView& view);
-std::string MonthsJson(const std::vector<MonthView>& views);  // an array of months
-std::string FactsJson(const DayFacts& facts);
-// With the pillars as "ganzhi": {"year": "甲辰", "month": "丙寅", "day": "戊戌", "hour": "庚申"}.
-std::string FactsJson(const DayFacts& facts, const Pillars& pillars);
+using Json = nlohmann::ordered_json;
+
+// {"year": 2024, "month": 2, "selectedDay": 10, "festival": "春节", "days": [{"day": 1, "position": 5,
+//  "text": "廿二", ..., "date": "2024-02-01", "lunar": {...}, "kind": "lunarDay"}]}. With no day
+// selected, selectedDay and festival are null.
+// In a language other than Simplified Chinese each object carries, under "zh-Hant" or "en", those
+// of its texts that read otherwise in that language.
+Json MonthJson(const MonthView& view, bool daySelected, const Context& context);
+
+// The facts of a day, with the pillars as "ganzhi": {"year", "month", "day"[, "hour"]}.
+Json FactsJson(const DayFacts& facts, const std::optional<Pillars>& pillars, const Context& context);
+
+// {"year": 2024, "terms": [{"name": "大雪", "major": false, "time": "2023-12-07T17:32:51+08:00"}, ...],
+//  "months": [{"name": "腊月", "number": 12, "leap": false, "days": 30, "start": "2024-01-11"}, ...]}
+Json TermsJson(const SolarTermYear& year, const Context& context);
+
+// A text field of an object: its Simplified Chinese value and its English one.
+struct TextField {
+  const char* Key;
+  std::string Simplified;
+  std::string English;
+};
+
+// Adds the fields' texts in the context's language, where they differ, under its tag.
+void AddTranslation(Json& object, const Context& context, const std::vector<TextField>& fields);
+
+// "2025-01-05T10:32:32+08:00"
+std::string IsoMomentText(const CivilMoment& moment);
 
 }  // namespace nongli::cli

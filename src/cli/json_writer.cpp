@@ -4,8 +4,12 @@
 
 namespace nongli::cli {
 
+std::string JsonText(const nlohmann::ordered_json& value) {
+  return value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
 void WriteJson(const nlohmann::ordered_json& value, Output& out) {
-  out.Raw(value.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace));
+  out.Raw(JsonText(value));
   out.Raw("\n");
 }
 
@@ -20,6 +24,17 @@ nlohmann::ordered_json LunarJson(const LunarDate& date) {
           {"day", date.Day},
           {"monthDays", date.MonthDays},
           {"text", LunarDateText(date)}};
+}
+
+}  // namespace nongli::cli
+
+namespace nongli::cli {
+
+nlohmann::ordered_json ConvertedJson(const std::string& input, const CivilDate& date, const LunarDate& lunar,
+                                     const CalendarTexts& texts) {
+  nlohmann::ordered_json json = {{"input", input}, {"date", IsoDateText(date)}, {"lunar", LunarJson(lunar)}};
+  if (texts.English()) json["en"] = {{"lunarText", texts.LunarDate(lunar)}};
+  return json;
 }
 
 }  // namespace nongli::cli

@@ -5,14 +5,23 @@
 #include <nlohmann/json.hpp>
 
 #include "cli/output.h"
+#include "astro/julian_day.h"
+#include "cli/texts.h"
 #include "lunar/lunar_date.h"
 
 namespace nongli::cli {
 
 void WriteJson(const nlohmann::ordered_json& value, Output& out);
+// The same as text without the newline.
+std::string JsonText(const nlohmann::ordered_json& value);
 
 // {"year": 2024, "cyclicYear": "甲辰", "zodiac": "龙", "month": 1, "leap": false, "day": 1,
 //  "monthDays": 29, "text": "甲辰年正月初一"}
 nlohmann::ordered_json LunarJson(const LunarDate& date);
+
+// {"input": "2024-02-10", "date": "2024-02-10", "lunar": {...}}: one line of convert, with the
+// lunar date in English too when that is the language.
+nlohmann::ordered_json ConvertedJson(const std::string& input, const CivilDate& date, const LunarDate& lunar,
+                                     const CalendarTexts& texts);
 
 }  // namespace nongli::cli

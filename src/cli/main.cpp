@@ -9,35 +9,41 @@
 #include "cli/errors.h"
 #include "cli/options.h"
 #include "cli/output.h"
+#include "cli/speech.h"
 #include "cli/terminal.h"
 
 namespace nongli::cli {
 namespace {
 
-int Run(const Options& options, Output& out) {
+int Run(const Options& options, const Speech& speech, Output& out) {
+  Context context;
+  context.Terminal = {UseColor(options.Color), TerminalColumns()};
+  context.Texts = CalendarTexts(speech.Calendar);
+  context.MondayFirst = options.MondayFirst.value_or(LocaleWeekStartsOnMonday());
+  context.Script = [&out](std::string_view text) { return out.Script(text); };
   switch (options.Action) {
     case Command::Help:
-      WriteHelp(out);
+      WriteHelp(speech.ChineseHelp, out);
       return 0;
     case Command::Version:
       WriteVersion(out);
       return 0;
     case Command::Convert:
-      return RunConvert(options, out);
+      return RunConvert(options, context, out);
     case Command::Info:
-      return RunInfo(options, out);
+      return RunInfo(options, context, out);
     case Command::Terms:
-      return RunTerms(options, out);
+      return RunTerms(options, context, out);
     case Command::Next:
-      return RunNext(options, out);
+      return RunNext(options, context, out);
     case Command::Festivals:
-      return RunFestivals(options, out);
+      return RunFestivals(options, context, out);
     case Command::Ics:
-      return RunIcs(options, out);
+      return RunIcs(options, context, out);
     case Command::Month:
       break;
   }
-  return RunMonthView(options, {UseColor(options.Color), TerminalColumns()}, out);
+  return RunMonthView(options, context, out);
 }
 
 }  // namespace
@@ -47,15 +53,17 @@ int main(int argc, char** argv) {
   using namespace nongli::cli;
   // A closed pipe shows up as EPIPE on write, which ends the program quietly.
   std::signal(SIGPIPE, SIG_IGN);
-  // Only the charset matters here; numbers and dates keep the C locale.
+  // The charset and the first day of the week come from the locale; numbers keep the C locale.
   std::setlocale(LC_CTYPE, "");
+  std::setlocale(LC_TIME, "");
   try {
     const Options options = ParseOptions(argc, argv);
     // JSON is UTF-8 by definition; --raw writes the engine's bytes untouched.
     const nongli::TextEncoding encoding =
         options.Json ? nongli::TextEncoding::Utf8 : options.Encoding.value_or(LocaleEncoding());
-    Output out(STDOUT_FILENO, encoding);
-    const int status = Run(options, out);
+    const Speech speech = ChooseSpeech(options.Lang);
+    Output out(STDOUT_FILENO, encoding, speech.Calendar == Language::Traditional ? speech.TraditionalConfig : "");
+    const int status = Run(options, speech, out);
     out.Flush();
     return status;
   } catch (const UsageError& error) {

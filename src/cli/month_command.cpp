@@ -1,4 +1,5 @@
-// nongli [MONTH YEAR | YYYY-MM | YEAR] [-d DATE] [--json]: month and year views.
+// nongli [MONTH YEAR | YYYY-MM | YEAR | MONTH-NAME] [-d DATE] [-1|-3|-n N] [-A N] [-B N] [-y]:
+// month and year views, with cal's habits.
 #include <string>
 #include <vector>
 
@@ -7,8 +8,8 @@
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
+#include "cli/json_writer.h"
 #include "cli/month_text.h"
-#include "cli/panel_text.h"
 #include "cli/quoted.h"
 #include "cli/today.h"
 #include "lunar/day_facts.h"
@@ -21,9 +22,17 @@ namespace {
 constexpr int BlockGap = 3;
 constexpr std::string_view MonthViewName = "the month view";
 
+struct YearMonth0 {
+  int Year, Month;
+};
+
+// Months counted from January of year 0, so that months can be added across years.
+int MonthIndex(int year, int month) { return year * 12 + month - 1; }
+YearMonth0 MonthAt(int index) { return {index / 12, index % 12 + 1}; }
+
 struct ShownMonth {
   GregorianDate Date;  // the selected day of the month
-  bool Highlight;      // whether that day is worth marking: today, or the day asked for
+  bool Highlight;      // whether that day is marked: today, or the day asked for
 };
 
 // Today when it lies in the month, else the 1st, unmarked.
@@ -34,15 +43,13 @@ ShownMonth ShownMonthOf(int32_t year, int32_t month) {
 }
 
 // The cyclic years of the month's first and last day, e.g. 癸卯兔 甲辰龙.
-std::string CyclicYearsOf(const MonthView& view, LunarCalendar& calendar) {
-  const auto zodiac = [&](int day) { return ZodiacYearText(calendar.DateOf({view.Year, view.Month, day}).Year); };
-  const std::string first = zodiac(1), last = zodiac(view.DaysInMonth);
-  return first == last ? first : first + " " + last;
-}
-
-std::string MonthTitle(const MonthView& view, LunarCalendar& calendar, bool withYear) {
-  return (withYear ? std::to_string(view.Year) + "年" : std::string()) + std::to_string(view.Month) + "月  " +
-         CyclicYearsOf(view, calendar);
+std::string CyclicYearsOf(const MonthView& view, LunarCalendar& calendar, const CalendarTexts& texts) {
+  const auto year = [&](int day) {
+    const int32_t lunarYear = calendar.DateOf({view.Year, view.Month, day}).Year;
+    return texts.English() ? texts.CyclicYear(lunarYear) : texts.Zodiac(lunarYear);
+  };
+  const std::string first = year(1), last = year(view.DaysInMonth);
+  return first == last ? first : first + (texts.English() ? " · " : " ") + last;
 }
 
 // The window leaves a month half drawn when a day fails; here the user hears of it.
@@ -50,8 +57,8 @@ int ReportIncomplete(const MonthView& view) {
   if (view.Complete) return 0;
   int drawn = 0;
   for (const MonthCell& cell : view.Cells) drawn += cell.Visible ? 1 : 0;
-  ReportError(std::to_string(view.Year) + "-" + std::to_string(view.Month) + ": the days from " + std::to_string(drawn + 1) +
-              " on could not be computed");
+  ReportError(std::to_string(view.Year) + "-" + std::to_string(view.Month) + ": the days from " +
+              std::to_string(drawn + 1) + " on could not be computed");
   return 1;
 }
 
@@ -59,85 +66,158 @@ void WriteLines(const std::vector<std::string>& lines, Output& out) {
   for (const std::string& line : lines) out.Line(line);
 }
 
-int ShowMonth(const ShownMonth& shown, const Options& options, const Screen& screen, Output& out,
-              const CivilDate* panelDate) {
-  LunarCalendar calendar;
-  const MonthView view = BuildMonthView(shown.Date, calendar);
-  if (options.Json) {
-    out.Raw(MonthJson(view) + "\n");
-    return ReportIncomplete(view);
+// How many months of MonthBlockWidth fit across the terminal: three, two, or one.
+int Across(int columns) {
+  for (int across = 3; across > 1; --across) {
+    if (columns >= across * MonthBlockWidth + (across - 1) * BlockGap) return across;
   }
-  const TextBlock block = RenderMonth(view, MonthTitle(view, calendar, true), {screen.Color, shown.Highlight});
-  WriteLines(block.Lines, out);
-  if (panelDate != nullptr) {
-    DayFacts facts = FactsOfShownDay(view, panelDate->Day, calendar, IsoDateFormat());
-    facts.Festival = view.Festival;
-    out.Raw("\n");
-    WriteLines(PanelLines(facts), out);
-  }
-  return ReportIncomplete(view);
+  return 1;
 }
 
-int ShowYear(int32_t year, const Options& options, const Screen& screen, Output& out) {
-  LunarCalendar calendar;
-  std::vector<MonthView> views;
-  for (int month = 1; month <= 12; ++month) views.push_back(BuildMonthView(ShownMonthOf(year, month).Date, calendar));
-  int status = 0;
-  if (options.Json) {
-    out.Raw(MonthsJson(views) + "\n");
-  } else {
-    const int across = screen.Columns >= 3 * MonthBlockWidth + 2 * BlockGap ? 3 : 1;
-    const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
-    out.Line(Centered(std::to_string(year) + "年", width));
-    for (int first = 0; first < 12; first += across) {
-      std::vector<TextBlock> row;
-      for (int month = first; month < first + across; ++month) {
-        const bool today = ShownMonthOf(year, month + 1).Highlight;
-        row.push_back(RenderMonth(views[month], MonthTitle(views[month], calendar, false), {screen.Color, today}));
-      }
-      out.Raw("\n");
-      WriteLines(JoinBlocks(row, BlockGap), out);
+class MonthViews {
+ public:
+  MonthViews(const Options& options, const Context& context, Output& out)
+      : options_(options), context_(context), out_(out) {}
+
+  // One month with its selected day, and the info panel of that day when it was asked for.
+  int One(const ShownMonth& shown, const CivilDate* panelDate) {
+    const MonthView view = BuildMonthView(shown.Date, calendar_);
+    if (options_.Json) {
+      WriteJson(MonthJson(view, shown.Highlight, context_), out_);
+      return ReportIncomplete(view);
     }
+    WriteLines(Render(view, shown.Highlight, true).Lines, out_);
+    if (panelDate != nullptr) {
+      DayFacts facts = FactsOfShownDay(view, panelDate->Day, calendar_, IsoDateFormat());
+      facts.Festival = view.Festival;
+      out_.Raw("\n");
+      WriteLines(context_.Texts.PanelLines(facts), out_);
+    }
+    return ReportIncomplete(view);
   }
-  for (const MonthView& view : views) status |= ReportIncomplete(view);
-  return status;
+
+  // Several months side by side, as many across as fit; a year under one title.
+  int Many(int firstIndex, int count, bool wholeYear, const std::optional<CivilDate>& selected) {
+    std::vector<MonthView> views;
+    std::vector<bool> highlights;
+    for (int i = 0; i < count; ++i) {
+      const YearMonth0 ym = MonthAt(firstIndex + i);
+      const bool selectedHere = selected && selected->Year == ym.Year && selected->Month == ym.Month;
+      const ShownMonth shown = selectedHere ? ShownMonth{MakeDate(ym.Year, ym.Month, selected->Day), true}
+                                            : ShownMonthOf(ym.Year, ym.Month);
+      views.push_back(BuildMonthView(shown.Date, calendar_));
+      highlights.push_back(shown.Highlight);
+    }
+    if (options_.Json) {
+      Json months = Json::array();
+      for (std::size_t i = 0; i < views.size(); ++i) months.push_back(MonthJson(views[i], highlights[i], context_));
+      WriteJson(months, out_);
+    } else {
+      const int across = Across(context_.Terminal.Columns);
+      if (wholeYear) {
+        const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
+        out_.Line(Centered(context_.Texts.YearTitle(views.front().Year), width));
+      }
+      for (std::size_t first = 0; first < views.size(); first += static_cast<std::size_t>(across)) {
+        std::vector<TextBlock> row;
+        for (std::size_t i = first; i < views.size() && i < first + static_cast<std::size_t>(across); ++i) {
+          row.push_back(Render(views[i], highlights[i], !wholeYear));
+        }
+        if (wholeYear || first > 0) out_.Raw("\n");
+        WriteLines(JoinBlocks(row, BlockGap), out_);
+      }
+    }
+    int status = 0;
+    for (const MonthView& view : views) status |= ReportIncomplete(view);
+    return status;
+  }
+
+ private:
+  TextBlock Render(const MonthView& view, bool highlight, bool withYear) {
+    const std::string title =
+        context_.Texts.MonthTitle(view.Year, view.Month, CyclicYearsOf(view, calendar_, context_.Texts), withYear);
+    return RenderMonth(view, title, {context_.Terminal.Color, highlight, context_.MondayFirst}, context_.Texts);
+  }
+
+  const Options& options_;
+  const Context& context_;
+  Output& out_;
+  LunarCalendar calendar_;
+};
+
+// A date of the month grid from -d or an argument: years 1..9999, Gregorian days.
+CivilDate GridDate(const std::string& text) {
+  const CivilDate date = ParseDateOrThrow(text);
+  if (date.Year < 1) throw UsageError(Quoted(text) + ": the month view shows the years 1 to 9999");
+  if (!GridShows(date)) {
+    throw UsageError(Quoted(text) + ": the month view counts days by the Gregorian calendar, which has no such day");
+  }
+  return date;
 }
 
 }  // namespace
 
-int RunMonthView(const Options& options, const Screen& screen, Output& out) {
+int RunMonthView(const Options& options, const Context& context, Output& out) {
   const std::vector<std::string>& args = options.Arguments;
+  MonthViews views(options, context, out);
+  const GregorianDate today = TodayDate();
+
+  // The month asked for, the day selected in it, and whether a bare year asks for the whole year.
+  int year = YearOf(today), month = MonthOf(today);
+  std::optional<CivilDate> selected;
+  bool yearOnly = false;
   if (options.Date) {
-    const CivilDate date = ParseDateOrThrow(*options.Date);
-    if (date.Year < 1) throw UsageError(Quoted(*options.Date) + ": the month view shows the years 1 to 9999");
-    if (!GridShows(date)) {
-      throw UsageError(Quoted(*options.Date) +
-                       ": the month view counts days by the Gregorian calendar, which has no such day");
-    }
-    return ShowMonth({MakeDate(date.Year, date.Month, date.Day), true}, options, screen, out, &date);
-  }
-  if (args.empty()) {
-    const GregorianDate today = TodayDate();
-    return ShowMonth(ShownMonthOf(YearOf(today), MonthOf(today)), options, screen, out, nullptr);
-  }
-  if (args.size() == 2) {
-    const int32_t month = ParseMonthNumber(args[0]);
-    return ShowMonth(ShownMonthOf(ParseYear(args[1], MonthViewName), month), options, screen, out, nullptr);
-  }
-  if (args.size() > 2) {
+    selected = GridDate(*options.Date);
+  } else if (args.size() == 2) {
+    month = ParseMonth(args[0]);
+    year = ParseYear(args[1], MonthViewName);
+  } else if (args.size() > 2) {
     throw UsageError("too many arguments: " + Quoted(args[2]) + " is one more than MONTH YEAR", true);
+  } else if (args.size() == 1) {
+    const std::string& arg = args[0];
+    const size_t dash = arg.find('-', 1);
+    if (IsDateWord(arg)) {
+      selected = GridDate(arg);
+    } else if (const std::optional<int> named = MonthNamed(arg)) {
+      month = *named;
+    } else if (dash == std::string::npos) {
+      year = ParseYear(arg, MonthViewName);
+      month = 1;
+      yearOnly = true;
+    } else if (arg.find('-', dash + 1) != std::string::npos) {
+      // A whole date: say how to show its month, or what is wrong with it.
+      ParseDateOrThrow(arg);
+      throw UsageError(Quoted(arg) + " is a date; show its month with -d " + arg, true);
+    } else {
+      const YearMonth shown = ParseYearMonth(arg);
+      year = shown.Year;
+      month = shown.Month;
+    }
+  }
+  if (selected) {
+    year = selected->Year;
+    month = selected->Month;
   }
 
-  const std::string& arg = args[0];
-  const size_t dash = arg.find('-', 1);
-  if (dash == std::string::npos) return ShowYear(ParseYear(arg, MonthViewName), options, screen, out);
-  if (arg.find('-', dash + 1) != std::string::npos) {
-    // A whole date: say how to show its month, or what is wrong with it.
-    ParseDateOrThrow(arg);
-    throw UsageError(Quoted(arg) + " is a date; show its month with -d " + arg, true);
+  if (options.Year || (yearOnly && !options.Months && !options.AroundMonth && options.After == 0 && options.Before == 0)) {
+    return views.Many(MonthIndex(year, 1), 12, true, selected);
   }
-  const YearMonth shown = ParseYearMonth(arg);
-  return ShowMonth(ShownMonthOf(shown.Year, shown.Month), options, screen, out, nullptr);
+  int first = MonthIndex(year, month), count = options.Months.value_or(1);
+  if (options.AroundMonth) {
+    first -= 1;
+    count = 3;
+  }
+  first -= options.Before;
+  count += options.Before + options.After;
+  if (count == 0) return 0;
+  if (MonthAt(first).Year < FirstGregorianYear || MonthAt(first + count - 1).Year > LastGregorianYear) {
+    throw UsageError("the months asked for reach beyond the years 1 to 9999 that the month view shows");
+  }
+  if (count == 1) {
+    if (selected) return views.One({MakeDate(selected->Year, selected->Month, selected->Day), true}, &*selected);
+    return views.One(ShownMonthOf(MonthAt(first).Year, MonthAt(first).Month), nullptr);
+  }
+  return views.Many(first, count, false, selected);
 }
 
 }  // namespace nongli::cli

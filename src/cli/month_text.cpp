@@ -72,36 +72,45 @@ std::string Centered(const std::string& text, int width) {
   return std::string(static_cast<size_t>(left), ' ') + text;
 }
 
-TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style) {
-  static constexpr std::string_view weekdays[7] = {"日", "一", "二", "三", "四", "五", "六"};
+TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style,
+                      const CalendarTexts& texts) {
   TextBlock block;
   block.Width = MonthBlockWidth;
   block.Lines.push_back(Centered(title, MonthBlockWidth));
 
+  // Columns from Sunday, or from Monday; the weekday of column c.
+  const auto weekdayOf = [&](int column) { return style.MondayFirst ? (column + 1) % 7 : column; };
   StyledLine header(style.Color);
   for (int column = 0; column < 7; ++column) {
-    header.PadTo(column * (CellWidth + 1) + (CellWidth - 2) / 2);
-    header.Add(weekdays[column], column == 0 || column == 6 ? EscapeFor(ColorRed) : nullptr);
+    const int weekday = weekdayOf(column);
+    const std::string heading = texts.WeekdayHeading(weekday);
+    header.PadTo(column * (CellWidth + 1) + (CellWidth - DisplayWidth(heading)) / 2);
+    header.Add(heading, weekday == 0 || weekday == 6 ? EscapeFor(ColorRed) : nullptr);
   }
   block.Lines.push_back(header.Take());
 
-  const int lastPosition = std::min(GridPositions, view.FirstPosition + view.DaysInMonth - 1);
-  const int rows = (lastPosition + 6) / 7;
+  // The column of day 1: its weekday (FirstPosition counts from Sunday), moved for Monday first.
+  const int offset = (view.FirstPosition - 1 + (style.MondayFirst ? 6 : 0)) % 7;
+  const int rows = (offset + view.DaysInMonth + 6) / 7;
   for (int row = 0; row < rows; ++row) {
-    StyledLine numbers(style.Color), texts(style.Color);
-    for (int column = 0; column < 7 && row * 7 + column < GridPositions; ++column) {
-      const MonthCell& cell = view.Cells[row * 7 + column + 1];
+    StyledLine numbers(style.Color), lunar(style.Color);
+    for (int column = 0; column < 7; ++column) {
+      const int day = row * 7 + column - offset + 1;
+      if (day < 1 || day > view.DaysInMonth) continue;
+      const MonthCell& cell = view.CellOfDay(day);
       if (!cell.Visible) continue;
       const int left = column * (CellWidth + 1);
-      const bool selected = style.HighlightSelected && row * 7 + column + 1 == view.SelectedPosition;
+      const bool selected = style.HighlightSelected && day == view.Day;
       numbers.PadTo(left + NumberWidth - DisplayWidth(cell.DayText));
       numbers.Add(cell.DayText, selected ? (cell.DayColor == ColorRed ? "7;31" : "7") : EscapeFor(cell.DayColor));
-      texts.PadTo(left + std::max(0, (CellWidth - DisplayWidth(cell.LunarText)) / 2));
-      texts.Add(cell.LunarText, EscapeFor(cell.LunarColor));
+      const std::string text = texts.CellText(cell);
+      lunar.PadTo(left + std::max(0, (CellWidth - DisplayWidth(text)) / 2));
+      lunar.Add(text, EscapeFor(cell.LunarColor));
     }
     block.Lines.push_back(numbers.Take());
-    block.Lines.push_back(texts.Take());
+    block.Lines.push_back(lunar.Take());
   }
+  for (const std::string& line : texts.Legend(view, MonthBlockWidth)) block.Lines.push_back(line);
   return block;
 }
 

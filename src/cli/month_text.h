@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "cli/texts.h"
 #include "lunar/month_view.h"
 
 namespace nongli::cli {
@@ -19,6 +20,7 @@ struct TextBlock {
 struct MonthStyle {
   bool Color = false;
   bool HighlightSelected = false;  // mark the selected day (today, or the day asked for)
+  bool MondayFirst = false;        // the grid's week starts on Monday, not Sunday
 };
 
 inline constexpr int MonthBlockWidth = 7 * 6 + 6;
@@ -27,8 +29,9 @@ inline constexpr int MonthBlockWidth = 7 * 6 + 6;
 // (the calendar's other characters are all Chinese).
 int DisplayWidth(std::string_view utf8);
 
-// title: centred above the grid.
-TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style);
+// title: centred above the grid; cell texts, headings and legend in the texts' language.
+TextBlock RenderMonth(const MonthView& view, const std::string& title, const MonthStyle& style,
+                      const CalendarTexts& texts);
 
 // Blocks side by side, gap columns apart, each padded to the tallest; trailing blanks cut.
 std::vector<std::string> JoinBlocks(const std::vector<TextBlock>& blocks, int gap);

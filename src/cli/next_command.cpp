@@ -4,6 +4,7 @@
 #include "cli/commands.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "cli/json.h"
 #include "cli/json_writer.h"
 #include "cli/lunar_input.h"
 #include "cli/quoted.h"
@@ -15,23 +16,32 @@ namespace {
 
 constexpr int DefaultCount = 5;
 
-std::string Note(const Anniversary& anniversary, const LunarMonthDay& asked) {
+// Why the day moved, in the language of the calendar's texts.
+std::string Note(const Anniversary& anniversary, const LunarMonthDay& asked, const CalendarTexts& texts) {
   std::string note;
+  const std::string year = std::to_string(anniversary.Lunar.Year);
   if (anniversary.MonthMoved) {
-    note += LunarMonthName(asked.Month, true) + " kept in " + LunarMonthName(asked.Month, false) + ": " +
-            std::to_string(anniversary.Lunar.Year) + " has no leap " + std::to_string(asked.Month) + "th month";
+    note += texts.English() ? "Leap Month " + std::to_string(asked.Month) + " kept in Month " +
+                                  std::to_string(asked.Month) + ": " + year + " has no leap month " +
+                                  std::to_string(asked.Month)
+                            : LunarMonthName(asked.Month, true) + " kept in " + LunarMonthName(asked.Month, false) +
+                                  ": " + year + " has no leap " + std::to_string(asked.Month) + "th month";
   }
   if (anniversary.DayMoved) {
     if (!note.empty()) note += "; ";
-    note += std::string(LunarDayName(asked.Day)) + " kept on " + std::string(LunarDayName(anniversary.Lunar.Day)) +
-            ": the month has " + std::to_string(anniversary.Lunar.MonthDays) + " days";
+    note += texts.English() ? "Day " + std::to_string(asked.Day) + " kept on Day " +
+                                  std::to_string(anniversary.Lunar.Day) + ": the month has " +
+                                  std::to_string(anniversary.Lunar.MonthDays) + " days"
+                            : std::string(LunarDayName(asked.Day)) + " kept on " +
+                                  std::string(LunarDayName(anniversary.Lunar.Day)) + ": the month has " +
+                                  std::to_string(anniversary.Lunar.MonthDays) + " days";
   }
   return note;
 }
 
 }  // namespace
 
-int RunNext(const Options& options, Output& out) {
+int RunNext(const Options& options, const Context& context, Output& out) {
   if (options.Arguments.size() != 1) throw UsageError("next takes one lunar month and day, e.g. 8-15 or 三月初八", true);
   LunarMonthDay asked;
   std::string error;
@@ -47,14 +57,15 @@ int RunNext(const Options& options, Output& out) {
                              {"lunar", LunarJson(anniversary.Lunar)},
                              {"dayMoved", anniversary.DayMoved},
                              {"monthMoved", anniversary.MonthMoved}};
+      AddTranslation(item, context, {{"lunarText", LunarDateText(anniversary.Lunar), context.Texts.LunarDate(anniversary.Lunar)}});
       list.push_back(std::move(item));
     }
     WriteJson(list, out);
     return 0;
   }
   for (const Anniversary& anniversary : found) {
-    const std::string note = Note(anniversary, asked);
-    out.Line(IsoDateText(anniversary.Date) + "  " + LunarDateText(anniversary.Lunar) +
+    const std::string note = Note(anniversary, asked, context.Texts);
+    out.Line(IsoDateText(anniversary.Date) + "  " + context.Texts.LunarDate(anniversary.Lunar) +
              (note.empty() ? "" : "  (" + note + ")"));
   }
   return 0;

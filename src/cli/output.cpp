@@ -6,6 +6,8 @@
 #include <cerrno>
 #include <cstring>
 
+#include <opencc/opencc.h>
+
 #include "cli/errors.h"
 
 namespace nongli::cli {
@@ -17,22 +19,39 @@ constexpr size_t MemoEntries = 1 << 16;
 
 }  // namespace
 
-Output::Output(int fd, TextEncoding encoding) : fd_(fd), encoding_(encoding) {
+struct Output::Traditional {
+  explicit Traditional(const std::string& config) : Converter(config) {}
+  opencc::SimpleConverter Converter;
+};
+
+Output::Output(int fd, TextEncoding encoding, const std::string& traditionalConfig) : fd_(fd), encoding_(encoding) {
   if (encoding_ != TextEncoding::Utf8) converter_ = std::make_unique<TextConverter>(TextEncoding::Utf8, encoding_);
+  if (!traditionalConfig.empty()) traditional_ = std::make_unique<Traditional>(traditionalConfig);
 }
 
 Output::Output(std::string& memory, TextEncoding encoding) : Output(-1, encoding) { memory_ = &memory; }
 
+Output::~Output() = default;
+
+std::string Output::Script(std::string_view utf8) {
+  return traditional_ ? traditional_->Converter.Convert(std::string(utf8)) : std::string(utf8);
+}
+
+std::string Output::Converted(std::string_view utf8) {
+  std::string text = traditional_ ? traditional_->Converter.Convert(std::string(utf8)) : std::string(utf8);
+  return converter_ ? converter_->ConvertLossy(text) : text;
+}
+
 void Output::Text(std::string_view utf8) {
-  if (!converter_) {
+  if (!converter_ && !traditional_) {
     buffer_.append(utf8);
   } else if (utf8.size() > MemoTextBytes) {
-    buffer_ += converter_->ConvertLossy(utf8);
+    buffer_ += Converted(utf8);
   } else {
     auto found = converted_.find(std::string(utf8));
     if (found == converted_.end()) {
       if (converted_.size() >= MemoEntries) converted_.clear();
-      found = converted_.emplace(std::string(utf8), converter_->ConvertLossy(utf8)).first;
+      found = converted_.emplace(std::string(utf8), Converted(utf8)).first;
     }
     buffer_ += found->second;
   }

@@ -13,18 +13,25 @@ namespace nongli::cli {
 
 class Output {
  public:
-  Output(int fd, TextEncoding encoding);
+  // With a Traditional Chinese conversion (OpenCC's s2tw.json or s2hk.json), every text is
+  // turned into Traditional characters before it is encoded.
+  Output(int fd, TextEncoding encoding, const std::string& traditionalConfig = "");
   // Into memory instead of a file: for tests and for comparing outputs.
   Output(std::string& memory, TextEncoding encoding);
+  ~Output();
   Output(const Output&) = delete;
   Output& operator=(const Output&) = delete;
 
   TextEncoding Encoding() const { return encoding_; }
 
-  // UTF-8 text, written in the output's encoding; short texts are converted once and kept.
+  // UTF-8 text, written in the output's script and encoding; short texts are converted once
+  // and kept.
   void Text(std::string_view utf8);
   // Bytes written as they are.
   void Raw(std::string_view bytes);
+  // The text in the output's script (Traditional characters where that is the language), still
+  // UTF-8: for texts written raw, such as JSON.
+  std::string Script(std::string_view utf8);
   void Line(std::string_view utf8) {
     Text(utf8);
     Raw("\n");
@@ -34,6 +41,7 @@ class Output {
   void Flush();
 
  private:
+  std::string Converted(std::string_view utf8);
   void FlushIfFull() {
     if (buffer_.size() >= 1 << 16) Flush();
   }
@@ -41,7 +49,9 @@ class Output {
   int fd_ = -1;
   std::string* memory_ = nullptr;
   TextEncoding encoding_;
-  std::unique_ptr<TextConverter> converter_;  // only for GB2312
+  std::unique_ptr<TextConverter> converter_;  // only for GB2312 and Big5
+  struct Traditional;
+  std::unique_ptr<Traditional> traditional_;
   std::string buffer_;
   std::unordered_map<std::string, std::string> converted_;
 };

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cctype>
+#include <cstdint>
 #include <cerrno>
 #include <cstdlib>
 #include <cstring>
@@ -20,6 +21,15 @@ std::string Lower(std::string text) {
 }
 
 }  // namespace
+
+bool LocaleWeekStartsOnMonday() {
+  // glibc names a date whose weekday begins its week list (1997-11-30, a Sunday, or
+  // 1997-12-01, a Monday) and the place in that list of the first day of the week.
+  const unsigned weekListStart = static_cast<unsigned>(reinterpret_cast<uintptr_t>(nl_langinfo(_NL_TIME_WEEK_1STDAY)));
+  const int firstWeekday = *nl_langinfo(_NL_TIME_FIRST_WEEKDAY);
+  const int startsOn = weekListStart == 19971201 ? 1 : 0;  // 0 Sunday, 1 Monday
+  return (startsOn + firstWeekday - 1) % 7 == 1;
+}
 
 bool UseColor(ColorMode mode) {
   if (mode != ColorMode::Auto) return mode == ColorMode::Always;

@@ -13,6 +13,9 @@ enum class ColorMode { Auto, Always, Never };
 // Auto: only on a terminal, and not with NO_COLOR set or TERM unset or "dumb".
 bool UseColor(ColorMode mode);
 
+// Whether the weeks of the locale's calendar (LC_TIME) start on Monday. Call after setlocale.
+bool LocaleWeekStartsOnMonday();
+
 // Columns of the terminal on standard output; COLUMNS or 80 when it is no terminal.
 int TerminalColumns();
 

@@ -28,7 +28,10 @@ DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar
   const MonthCell& cell = view.CellOfDay(day);
   FillLunar(facts, day == view.Day ? view.Lunar : calendar.DateOf(facts.Date));
   facts.StarSign = std::string(StarSign(view.Month, day));
-  if (cell.Visible) facts.Festival = IsPlainLunarDay(cell.LunarText) ? std::string() : cell.LunarText;
+  if (cell.Visible) {
+    facts.Festival = IsPlainLunarDay(cell.LunarText) ? std::string() : cell.LunarText;
+    facts.Kind = cell.Kind;
+  }
   return facts;
 }
 

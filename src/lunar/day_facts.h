@@ -25,6 +25,7 @@ struct DayFacts {
   // The day's cell text when that is a festival, a solar term or a month start, "" on a
   // plain lunar day; unset where the grid does not show the day.
   std::optional<std::string> Festival;
+  CellKind Kind = CellKind::LunarDay;  // what the festival line names
 };
 
 // A day of the shown month (1..view.DaysInMonth), with the date in the format's short pattern

@@ -28,10 +28,12 @@ constexpr LunarFestival LunarFestivals[] = {
 struct TableEntry {
   CalendarFields Shown;
   std::optional<std::string> Marker;
+  int TermIndex = -1;  // for a solar term's marker
 };
 
-void AddEntry(std::vector<TableEntry>& entries, TermColumn column, TtMoment moment, std::optional<std::string> marker) {
-  entries.push_back({ShownFields(column, moment), std::move(marker)});
+void AddEntry(std::vector<TableEntry>& entries, TermColumn column, TtMoment moment, std::optional<std::string> marker,
+              int termIndex = -1) {
+  entries.push_back({ShownFields(column, moment), std::move(marker), termIndex});
 }
 
 std::string TermName(const SolarTerm& term) { return std::string(SolarTermNames[static_cast<std::size_t>(term.Index)]); }
@@ -42,8 +44,9 @@ std::vector<TableEntry> TableEntries(const SolarTermYear& table) {
   std::vector<TableEntry> entries;
   for (std::size_t r = 0; r < table.Rows.size(); ++r) {
     const SolarTermRow& row = table.Rows[r];
-    AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, r == 0 ? std::nullopt : std::optional(TermName(row.Minor)));
-    AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major));
+    AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, r == 0 ? std::nullopt : std::optional(TermName(row.Minor)),
+             row.Minor.Index);
+    AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major), row.Major.Index);
     AddEntry(entries, TermColumn::MonthStart, row.Month.Moment, MonthStartText(row.Month));
   }
   return entries;
@@ -55,18 +58,18 @@ std::vector<TableEntry> DecemberEntries(const SolarTermYear& next) {
   std::vector<TableEntry> entries;
   if (next.Rows.empty()) return entries;
   const SolarTermRow& row = next.Rows.front();
-  AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, TermName(row.Minor));
-  AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major));
+  AddEntry(entries, TermColumn::MinorTerm, row.Minor.Moment, TermName(row.Minor), row.Minor.Index);
+  AddEntry(entries, TermColumn::MajorTerm, row.Major.Moment, TermName(row.Major), row.Major.Index);
   AddEntry(entries, TermColumn::MonthStart, row.Month.Moment, std::nullopt);
   return entries;
 }
 
-// What the first entry shown on the day marks; only the first entry of a day counts.
-std::optional<std::string> MarkerOn(const std::vector<TableEntry>& entries, int year, int month, int day) {
+// The first entry shown on the day; only the first entry of a day counts.
+const TableEntry* EntryOn(const std::vector<TableEntry>& entries, int year, int month, int day) {
   for (const TableEntry& entry : entries) {
-    if (entry.Shown.Year == year && entry.Shown.Month == month && entry.Shown.Day == day) return entry.Marker;
+    if (entry.Shown.Year == year && entry.Shown.Month == month && entry.Shown.Day == day) return &entry;
   }
-  return std::nullopt;
+  return nullptr;
 }
 
 void ResetCells(MonthView& view) {
@@ -88,41 +91,53 @@ void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<TableEn
   cell.Day = d;
 
   const LunarDate lunar = calendar.DateOf(CivilDate{year, month, d});
+  cell.Lunar = lunar;
   cell.LunarText = std::string(LunarDayName(lunar.Day));
 
   if (lunar.Day == 1) {
     // A leap month's first day shows the stem of its name without 闰.
     cell.LunarText = LunarMonthName(lunar.Month, false);
     cell.LunarColor = ColorRed;
+    cell.Kind = CellKind::MonthStart;
   }
 
   const std::string_view festival = GregorianFestival(MakeDate(year, month, d));
   if (!festival.empty()) {
     cell.LunarText = std::string(festival);
     cell.LunarColor = ColorFestival;
+    cell.Kind = CellKind::GregorianFestival;
   }
 
-  std::optional<std::string> marker = MarkerOn(table, year, month, d);
-  if (!marker) marker = MarkerOn(december, year, month, d);
-  if (marker) {
-    cell.LunarText = *marker;
+  const TableEntry* entry = EntryOn(table, year, month, d);
+  if (entry == nullptr || !entry->Marker) entry = EntryOn(december, year, month, d);
+  if (entry != nullptr && entry->Marker) {
+    cell.LunarText = *entry->Marker;
     cell.LunarColor = ColorReport;
+    cell.Kind = entry->TermIndex >= 0 ? CellKind::SolarTerm : CellKind::MonthStart;
+    cell.TermIndex = entry->TermIndex;
   }
 
   if (cell.LunarText.starts_with("正月")) {
     // On the 1st the eve's position holds no day of this month and stays hidden.
     if (k > 1) {
-      view.Cells[static_cast<std::size_t>(k - 1)].LunarText = "除夕";
-      view.Cells[static_cast<std::size_t>(k - 1)].LunarColor = ColorFuchsia;
+      MonthCell& eve = view.Cells[static_cast<std::size_t>(k - 1)];
+      eve.LunarText = "除夕";
+      eve.LunarColor = ColorFuchsia;
+      eve.Kind = CellKind::LunarFestival;
+      eve.TermIndex = -1;
     }
     cell.LunarText = "春节";
     cell.LunarColor = ColorFuchsia;
+    cell.Kind = CellKind::LunarFestival;
+    cell.TermIndex = -1;
   }
 
   for (const LunarFestival& row : LunarFestivals) {
     if (!lunar.Leap && lunar.Month == row.Month && lunar.Day == row.Day) {
       cell.LunarText = std::string(row.Name);
       cell.LunarColor = ColorFuchsia;
+      cell.Kind = CellKind::LunarFestival;
+      cell.TermIndex = -1;
     }
   }
 

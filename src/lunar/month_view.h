@@ -27,6 +27,9 @@ inline constexpr uint32_t ColorFuchsia = 16711935;   // 除夕, 春节 and the l
 
 inline constexpr int GridPositions = 37;
 
+// What a lunar cell's text is.
+enum class CellKind { LunarDay, MonthStart, SolarTerm, LunarFestival, GregorianFestival };
+
 struct MonthCell {
   bool Visible = false;
   int Day = 0;            // day of the month; 0 where the position holds no day
@@ -34,6 +37,9 @@ struct MonthCell {
   std::string LunarText;  // the lunar day, or what replaces it
   uint32_t DayColor = ColorBlack;
   uint32_t LunarColor = ColorLunarText;
+  CellKind Kind = CellKind::LunarDay;
+  LunarDate Lunar;        // of the day
+  int TermIndex = -1;     // into SolarTermNames, when the text is a solar term
 };
 
 struct MonthView {

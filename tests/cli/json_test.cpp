@@ -1,5 +1,6 @@
 // The JSON writer on texts that need escaping, read back with a real JSON parser.
 #include "cli/json.h"
+#include "cli/json_writer.h"
 
 #include <gtest/gtest.h>
 
@@ -30,7 +31,8 @@ MonthView HandBuiltMonth() {
 }
 
 TEST(Json, MonthTextsNeedingEscapesReadBackUnchanged) {
-  const nlohmann::json month = nlohmann::json::parse(MonthJson(HandBuiltMonth()));
+  const Context context;
+  const nlohmann::json month = nlohmann::json::parse(MonthJson(HandBuiltMonth(), true, context).dump());
   EXPECT_EQ(month["festival"], Awkward);
   ASSERT_EQ(month["days"].size(), 1u);
   EXPECT_EQ(month["days"][0]["text"], Awkward);
@@ -38,9 +40,12 @@ TEST(Json, MonthTextsNeedingEscapesReadBackUnchanged) {
   EXPECT_EQ(month["days"][0]["textColor"], ColorReport);
   EXPECT_EQ(month["days"][0]["textHex"], "#5353ff");
 
-  const nlohmann::json months = nlohmann::json::parse(MonthsJson({HandBuiltMonth(), HandBuiltMonth()}));
-  ASSERT_EQ(months.size(), 2u);
-  EXPECT_EQ(months[1]["days"][0]["text"], Awkward);
+  // As the program writes it.
+  std::string written;
+  Output out(written, TextEncoding::Utf8);
+  WriteJson(MonthJson(HandBuiltMonth(), true, context), out);
+  out.Flush();
+  EXPECT_EQ(nlohmann::json::parse(written)["days"][0]["text"], Awkward);
 }
 
 TEST(Json, FactsTextsNeedingEscapesReadBackUnchanged) {
@@ -51,7 +56,8 @@ TEST(Json, FactsTextsNeedingEscapesReadBackUnchanged) {
   facts.ZodiacText = "\n";
   facts.StarSign = Awkward;
   facts.Festival = Awkward;
-  const nlohmann::json json = nlohmann::json::parse(FactsJson(facts));
+  const Context context;
+  const nlohmann::json json = nlohmann::json::parse(FactsJson(facts, std::nullopt, context).dump());
   EXPECT_EQ(json["date"], "2024-02-10");
   EXPECT_EQ(json["lunarYear"], 2024);
   EXPECT_EQ(json["lunarMonthName"], "闰四月");
@@ -62,7 +68,7 @@ TEST(Json, FactsTextsNeedingEscapesReadBackUnchanged) {
   EXPECT_EQ(json["festival"], Awkward);
 
   facts.Festival.reset();
-  EXPECT_TRUE(nlohmann::json::parse(FactsJson(facts))["festival"].is_null());
+  EXPECT_TRUE(nlohmann::json::parse(FactsJson(facts, std::nullopt, context).dump())["festival"].is_null());
 }
 
 }  // namespace

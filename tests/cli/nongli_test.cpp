@@ -9,6 +9,8 @@
 #include <vector>
 
 #include "base/encoding.h"
+
+#include <nlohmann/json.hpp>
 #include "run_program.h"
 
 namespace nongli::test {
@@ -129,7 +131,9 @@ TEST(MonthCommand, TodayFromTheEnvironment) {
   ASSERT_EQ(today.Status, 0) << today.Err;
   EXPECT_EQ(today.Out, Nongli({"2", "2024"}).Out);
   run.Args = {"--json"};
-  EXPECT_NE(RunNongli(run).Out.find("\"selectedDay\": 10, \"festival\": \"春节\""), std::string::npos);
+  const nlohmann::json month = nlohmann::json::parse(RunNongli(run).Out);
+  EXPECT_EQ(month["selectedDay"], 10);
+  EXPECT_EQ(month["festival"], "春节");
 
   run.Args = {};
   run.Env = {{"NONGLI_TODAY", "2024-02-30"}};
@@ -141,18 +145,46 @@ TEST(MonthCommand, TodayFromTheEnvironment) {
 TEST(MonthCommand, JsonCarriesTheMonthModel) {
   const Result r = Nongli({"--json", "-d", "2024-02-10"});
   ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_EQ(r.Out.rfind("{\"year\": 2024, \"month\": 2, \"selectedDay\": 10, \"festival\": \"春节\", \"days\": [", 0), 0u)
-      << r.Out;
-  EXPECT_NE(r.Out.find("{\"day\": 1, \"position\": 5, \"text\": \"廿二\", \"dayColor\": 0, \"textColor\": 16384, "
-                       "\"dayHex\": \"#000000\", \"textHex\": \"#004000\"}"),
-            std::string::npos);
-  EXPECT_NE(r.Out.find("{\"day\": 4, \"position\": 8, \"text\": \"立春\", \"dayColor\": 255, \"textColor\": 16733011, "
-                       "\"dayHex\": \"#ff0000\", \"textHex\": \"#5353ff\"}"),
-            std::string::npos);
-  EXPECT_NE(r.Out.find("\"day\": 10, \"position\": 14, \"text\": \"春节\", \"dayColor\": 255, \"textColor\": 16711935"),
-            std::string::npos);
-  EXPECT_NE(r.Out.find("\"day\": 29, \"position\": 33,"), std::string::npos);
-  EXPECT_EQ(r.Out.find("\"day\": 30"), std::string::npos);
+  const nlohmann::json month = nlohmann::json::parse(r.Out);
+  EXPECT_EQ(month["year"], 2024);
+  EXPECT_EQ(month["month"], 2);
+  EXPECT_EQ(month["selectedDay"], 10);
+  EXPECT_EQ(month["festival"], "春节");
+  const nlohmann::json& days = month["days"];
+  ASSERT_EQ(days.size(), 29u);
+  const struct {
+    int Day, Position;
+    const char* Text;
+    int DayColor, TextColor;
+    const char* DayHex;
+    const char* TextHex;
+    const char* Kind;
+  } cells[] = {
+      {1, 5, "廿二", 0, 16384, "#000000", "#004000", "lunarDay"},
+      {4, 8, "立春", 255, 16733011, "#ff0000", "#5353ff", "solarTerm"},
+      {10, 14, "春节", 255, 16711935, "#ff0000", "#ff00ff", "lunarFestival"},
+      {14, 18, "情人节", 0, 33023, "#000000", "#ff8000", "gregorianFestival"},
+      {29, 33, "廿", 0, 16384, "#000000", "#004000", "lunarDay"},
+  };
+  for (const auto& cell : cells) {
+    const nlohmann::json& day = days[static_cast<std::size_t>(cell.Day - 1)];
+    EXPECT_EQ(day["day"], cell.Day);
+    EXPECT_EQ(day["position"], cell.Position);
+    EXPECT_EQ(day["text"], cell.Text);
+    EXPECT_EQ(day["dayColor"], cell.DayColor);
+    EXPECT_EQ(day["textColor"], cell.TextColor);
+    EXPECT_EQ(day["dayHex"], cell.DayHex);
+    EXPECT_EQ(day["textHex"], cell.TextHex);
+    EXPECT_EQ(day["kind"], cell.Kind) << cell.Day;
+  }
+  EXPECT_EQ(days[9]["date"], "2024-02-10");
+  EXPECT_EQ(days[9]["lunar"], nlohmann::json::parse(R"({"year": 2024, "cyclicYear": "甲辰", "zodiac": "龙", "month": 1,
+      "leap": false, "day": 1, "monthDays": 29, "text": "甲辰年正月初一"})"));
+  // A month start of the solar-term table, and a month shown without a selected day.
+  EXPECT_EQ(nlohmann::json::parse(Nongli({"--json", "-d", "2024-03-10"}).Out)["days"][9]["kind"], "monthStart");
+  const nlohmann::json plain = nlohmann::json::parse(Nongli({"--json", "3", "2024"}).Out);
+  EXPECT_TRUE(plain["selectedDay"].is_null());
+  EXPECT_TRUE(plain["festival"].is_null());
 }
 
 TEST(ConvertCommand, ArgumentsOnePerLine) {
@@ -203,14 +235,17 @@ TEST(ConvertCommand, AnswersEachLineWhileInputStaysOpen) {
 TEST(InfoCommand, TextAndJson) {
   const Result text = Nongli({"info", "2024-06-05"});
   ASSERT_EQ(text.Status, 0) << text.Err;
-  EXPECT_EQ(text.Out, "选定日期为：2024-06-05  芒种\n甲辰年四月廿九  双子座  甲辰龙\n");
+  EXPECT_EQ(text.Out.rfind("选定日期为：2024-06-05  芒种\n甲辰年四月廿九  双子座  甲辰龙\n八字：", 0), 0u) << text.Out;
 
   const Result json = Nongli({"info", "2024-02-10", "--json"});
   ASSERT_EQ(json.Status, 0) << json.Err;
-  EXPECT_EQ(json.Out,
-            "{\"date\": \"2024-02-10\", \"lunarYear\": 2024, \"lunarMonthName\": \"正月\", \"lunarDay\": \"初一\", "
-            "\"lunarDateText\": \"甲辰年正月初一\", \"zodiacYearText\": \"甲辰龙\", \"starSign\": \"水瓶座\", "
-            "\"festival\": \"春节\"}\n");
+  const nlohmann::json facts = nlohmann::json::parse(json.Out);
+  const std::pair<const char*, nlohmann::json> fields[] = {
+      {"date", "2024-02-10"},          {"lunarYear", 2024},           {"lunarMonthName", "正月"},
+      {"lunarDay", "初一"},             {"lunarDateText", "甲辰年正月初一"}, {"zodiacYearText", "甲辰龙"},
+      {"starSign", "水瓶座"},           {"festival", "春节"}};
+  for (const auto& [name, value] : fields) EXPECT_EQ(facts[name], value) << name;
+  EXPECT_EQ(facts["lunar"]["text"], "甲辰年正月初一");
 }
 
 // 除夕 after a short (2025) and a long (2024) twelfth month: the info panel names it.
@@ -225,8 +260,10 @@ TEST(InfoCommand, NewYearsEveAfterAShortAndALongTwelfthMonth) {
 TEST(InfoCommand, DateOutsideTheGridHasNoFestivalLine) {
   const Result r = Nongli({"info", "-100-03-05", "--json"});
   ASSERT_EQ(r.Status, 0) << r.Err;
-  EXPECT_NE(r.Out.find("\"date\": \"-0100-03-05\", \"lunarYear\": -100,"), std::string::npos) << r.Out;
-  EXPECT_NE(r.Out.find("\"festival\": null}"), std::string::npos) << r.Out;
+  const nlohmann::json facts = nlohmann::json::parse(r.Out);
+  EXPECT_EQ(facts["date"], "-0100-03-05");
+  EXPECT_EQ(facts["lunarYear"], -100);
+  EXPECT_TRUE(facts["festival"].is_null());
 }
 
 TEST(TermsCommand, TableUnderItsHeading) {
@@ -256,7 +293,8 @@ TEST(Encoding, Gb2312ByOptionOrLocale) {
 
   // The locale's charset decides without the option: build a GBK locale when none is installed.
   Invocation run;
-  run.Args = {"-d", "2024-02-10"};
+  // Sunday first, as the C locale has it: a Chinese locale starts its weeks on Monday.
+  run.Args = {"-d", "2024-02-10", "-s"};
   run.Env = {{"LC_ALL", "zh_CN.GBK"}};
   if (std::setlocale(LC_CTYPE, "zh_CN.GBK") == nullptr) {
     const std::string dir = testing::TempDir() + "nongli-locale";
@@ -304,7 +342,7 @@ TEST(BadInput, OneLineNamingItAndStatusTwo) {
   } cases[] = {
       {{"convert", "2023-02-30"}, "2023-02-30"},  {{"convert", "2024-13-01"}, "2024-13-01"},
       {{"convert", "0-01-01"}, "0-01-01"},        {{"convert", "1582-10-10"}, "1582-10-10"},
-      {{"convert", "yesterday"}, "yesterday"},    {{"convert", "-4713-01-01"}, "-4713-01-01"},
+      {{"convert", "someday"}, "someday"},        {{"convert", "-4713-01-01"}, "-4713-01-01"},
       {{"convert", "10000-01-01"}, "10000-01-01"}, {{"info", "2024-02-10x"}, "2024-02-10x"},
       {{"-d", "2023-02-29"}, "2023-02-29"},       {{"-d", "-5-01-01"}, "-5-01-01"},
       {{"-d", "1500-02-29"}, "1500-02-29"},       {{"13", "2024"}, "13"},
@@ -322,7 +360,7 @@ TEST(BadInput, OneLineNamingItAndStatusTwo) {
 
 TEST(BadInput, UsageErrorsShowTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--frobnicate"}, {"-x"}, {"convert"}, {"info"}, {"1", "2", "3"}, {"convert", "--json", "2024-01-01"},
+           {"--frobnicate"}, {"-x"}, {"-5"}, {"1", "2", "3"}, {"convert", "--raw", "2024-01-01"},
            {"--raw"}, {"--color=sometimes"}, {"--encoding=latin1"}, {"-d"}, {"-d", "2024-01-01", "2", "2024"}}) {
     const Result r = Nongli(args);
     EXPECT_EQ(r.Status, 2) << args[0];
