@@ -141,6 +141,30 @@ class YearEvents {
   std::array<Slot, MoonLast - MoonFirst + 1> Moons{};
 };
 
+int32_t Astronomical(int32_t year) { return year < 0 ? year + 1 : year; }
+int32_t Historical(int32_t astronomicalYear) { return astronomicalYear <= 0 ? astronomicalYear - 1 : astronomicalYear; }
+
+// A month's lunar year is the civil year in which the 正月初一 that begins it falls: that of the
+// last 正月 up to the month, or the year before the table's first 正月 for the months before it.
+// (Whether a month reaches into January says nothing once the Julian calendar has drifted so
+// far that 正月初一 falls in March, as it has before 1182 BC.)
+void NumberLunarYears(LunarYearTable& table) {
+  const int32_t civil = Astronomical(table.CivilYear);
+  int32_t year = 0;
+  bool known = false;
+  for (int k = 0; k < 24; ++k) {
+    LunarMonthEntry& month = table.Months[k];
+    if (month.Number == 1 && !month.Leap) {
+      year = Astronomical(CivilDateOfDayNumber(JulianDayNumber(month.FirstDay)).Year);
+      if (!known) {
+        for (int before = 0; before < k; ++before) table.Months[before].YearOffset = static_cast<int8_t>(year - 1 - civil);
+        known = true;
+      }
+    }
+    if (known) month.YearOffset = static_cast<int8_t>(year - civil);
+  }
+}
+
 }  // namespace
 
 LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
@@ -195,6 +219,7 @@ LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
     table.Months[k].Number = static_cast<int8_t>(number[k]);
     table.Months[k].Leap = isLeap(k);
   }
+  NumberLunarYears(table);
   if (leapBetween != YearEvents::None) {
     table.LeapIndex = leapBetween;
   } else if (leapAfter != YearEvents::None) {
@@ -219,11 +244,7 @@ LunarDate LunarDateIn(const LunarYearMonths& table, const CivilDate& date) {
   lunar.Leap = month.Leap;
   lunar.Day = day - JulianDayNumber(month.FirstDay) + 1;
   lunar.MonthDays = table.Months[i + 1].FirstDay - month.FirstDay;
-  // The eleventh and twelfth months, leap or not, that reach into January and February belong
-  // to the lunar year begun in the civil year before.
-  lunar.Year = date.Year;
-  if (month.Number >= WinterMonth && date.Month < 3) lunar.Year = date.Year - 1;
-  if (lunar.Year == 0) lunar.Year = -1;
+  lunar.Year = Historical(Astronomical(table.CivilYear) + month.YearOffset);
   return lunar;
 }
 

@@ -14,9 +14,10 @@
 namespace nongli {
 
 struct LunarMonthEntry {
-  LocalDay FirstDay;   // the civil date of its new moon
-  int8_t Number = 0;   // 1 (正月) .. 12 (腊月)
+  LocalDay FirstDay;       // the civil date of its new moon
+  int8_t Number = 0;       // 1 (正月) .. 12 (腊月)
   bool Leap = false;
+  int8_t YearOffset = 0;   // its lunar year minus the table's civil year, in astronomical numbering
 };
 
 // What a lookup needs of a year table: its months. Small (under 200 bytes), so that a cache

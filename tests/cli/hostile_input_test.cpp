@@ -87,6 +87,18 @@ struct Pipeline {
   }
 };
 
+// Before 1182 BC the Julian calendar has drifted so far that 正月初一 falls in March: the year
+// changes there, not at the start of March or of January.
+TEST(YearNames, ChangeOnTheFirstDayOfTheFirstMonthLongAgo) {
+  Invocation run;
+  run.Args = {"convert", "-1182-02-28", "-1182-03-01", "-1182-03-02", "-4711-12-31", "-4710-01-01", "-4710-01-07"};
+  const Result r = RunNongli(run);
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  EXPECT_EQ(r.Out,
+            "戊寅年闰腊月廿九\n戊寅年闰腊月三十\n己卯年正月初一\n"
+            "庚寅年十月廿四\n庚寅年十月廿五\n庚寅年冬月初一\n");
+}
+
 TEST(NonBlocking, InputThatPausesIsWaitedFor) {
   Pipeline pipeline(true, false);
   const std::string first = "2024-02-10\n", second = "2025-01-29\n";

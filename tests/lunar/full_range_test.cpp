@@ -59,5 +59,46 @@ TEST(FullRange, EveryTenthDayFrom4713BcTo9999) {
               std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count());
 }
 
+// A lunar year begins on 正月初一, and its number is the civil year in which that day falls: the
+// cyclic year of the days changes at the first day of every 正月 and at no other month's start,
+// all the way back to 4713 BC, when the Julian calendar has drifted so far that 正月初一 falls in
+// March. (A month's days share its year, so month starts are where to look.)
+TEST(FullRange, LunarYearChangesOnTheFirstDayOfTheFirstMonthOnly) {
+#ifdef NONGLI_SANITIZED
+  constexpr int Every = 11;  // the sanitized build looks at a sample of the years
+#else
+  constexpr int Every = 1;
+#endif
+  std::vector<int32_t> years;
+  for (int32_t y = FirstCivilYear; y <= LastCivilYear; y += Every) {
+    if (y != 0) years.push_back(y);
+  }
+  LunarCalendar calendar;
+  calendar.Prepare(years, 2);
+  long newYears = 0, monthStarts = 0;
+  for (const int32_t year : years) {
+    for (const LunarMonthEntry& month : calendar.Months(year)->Months) {
+      const int32_t firstDay = JulianDayNumber(month.FirstDay);
+      const CivilDate date = CivilDateOfDayNumber(firstDay);
+      // Each month start once, through the table of its own civil year.
+      if (date.Year != year || !IsValidCivilDate(CivilDateOfDayNumber(firstDay - 1))) continue;
+      const LunarDate lunar = calendar.DateOf(date);
+      const LunarDate dayBefore = calendar.DateOf(CivilDateOfDayNumber(firstDay - 1));
+      ASSERT_EQ(lunar.Day, 1) << IsoDateText(date);
+      const std::string where = IsoDateText(date) + " " + LunarDateText(lunar) + " after " + LunarDateText(dayBefore);
+      if (lunar.Month == 1 && !lunar.Leap) {
+        ASSERT_EQ(lunar.Year, year) << where;
+        ASSERT_EQ(lunar.Year, dayBefore.Year == -1 ? 1 : dayBefore.Year + 1) << where;
+        ++newYears;
+      } else {
+        ASSERT_EQ(lunar.Year, dayBefore.Year) << where;
+      }
+      ++monthStarts;
+    }
+  }
+  EXPECT_GT(newYears, static_cast<long>(years.size()) * 9 / 10);
+  EXPECT_GT(monthStarts, newYears * 12);
+}
+
 }  // namespace
 }  // namespace nongli
