@@ -8,11 +8,14 @@
 #include <string_view>
 
 #include "astro/julian_day.h"
+#include "lunar/date_input.h"
 
 namespace nongli::cli {
 
 // Parses and checks a date. On failure returns false and sets error to what is wrong with it.
-bool ParseDate(std::string_view text, CivilDate& date, std::string& error);
+inline bool ParseDate(std::string_view text, CivilDate& date, std::string& error) {
+  return ParseCivilDate(text, date, error);
+}
 
 // today, tomorrow, yesterday.
 bool IsDateWord(std::string_view text);

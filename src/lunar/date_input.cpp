@@ -1,0 +1,74 @@
+#include "lunar/date_input.h"
+
+#include <cstdint>
+
+namespace nongli {
+namespace {
+
+constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
+                                        "July",    "August",   "September", "October", "November", "December"};
+
+// Up to nine digits, so that no value can overflow; false when there is no digit or too many.
+bool ReadNumber(std::string_view text, std::size_t& at, int32_t& value) {
+  const size_t start = at;
+  value = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    if (at - start == 9) return false;
+    value = value * 10 + (text[at++] - '0');
+  }
+  return at > start;
+}
+
+std::string_view Trimmed(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
+std::string YearMonthText(int32_t year, int32_t month) {
+  return std::string(MonthNames[month - 1]) + " " + (year < 0 ? std::to_string(-year) + " BC" : std::to_string(year));
+}
+
+}  // namespace
+
+bool ParseCivilDate(std::string_view text, CivilDate& date, std::string& error) {
+  const std::string_view s = Trimmed(text);
+  size_t at = 0;
+  const bool beforeChrist = !s.empty() && s[0] == '-';
+  if (beforeChrist) ++at;
+  int32_t year = 0, month = 0, day = 0;
+  const bool shaped = ReadNumber(s, at, year) && at < s.size() && s[at++] == '-' && ReadNumber(s, at, month) &&
+                      at < s.size() && s[at++] == '-' && ReadNumber(s, at, day) && at == s.size();
+  if (!shaped) {
+    error = "not a date; dates are written Y-M-D, e.g. 2024-02-10 (-1-01-01 is 1 BC)";
+    return false;
+  }
+  if (year == 0) {
+    error = "there is no year 0; the year before 1 is -1 (1 BC)";
+    return false;
+  }
+  if (beforeChrist) year = -year;
+  if (year < FirstCivilYear || year > LastCivilYear) {
+    error = "year out of range; years run from " + std::to_string(FirstCivilYear) + " to " +
+            std::to_string(LastCivilYear);
+    return false;
+  }
+  if (month < 1 || month > 12) {
+    error = "month " + std::to_string(month) + " does not exist; months run from 1 to 12";
+    return false;
+  }
+  const int length = DaysInCivilMonth(year, month);
+  if (day < 1 || day > length) {
+    error = "day " + std::to_string(day) + " does not exist; " + YearMonthText(year, month) + " has " +
+            std::to_string(length) + " days";
+    return false;
+  }
+  if (!IsValidCivilDate({year, month, day})) {
+    error = "1582-10-05 to 1582-10-14 do not exist; the Gregorian calendar follows 1582-10-04 with 1582-10-15";
+    return false;
+  }
+  date = {year, month, day};
+  return true;
+}
+
+}  // namespace nongli
