@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "base/encoding.h"
 #include "run_program.h"
 
 namespace nongli::test {
@@ -263,6 +264,14 @@ TEST(Languages, TraditionalChineseFromTheLocale) {
   const nlohmann::json json = nlohmann::json::parse(Nongli({"info", "--json", "2024-02-10", "--lang=zh-Hant"}).Out);
   EXPECT_EQ(json["zodiacYearText"], "甲辰龙");
   EXPECT_EQ(json["zh-Hant"]["zodiacYearText"], "甲辰龍");
+}
+
+// Big5 where asked for: the Traditional text in Big5 bytes.
+TEST(Languages, TraditionalChineseInBig5) {
+  const Result utf8 = Nongli({"--lang=zh-Hant", "-d", "2024-02-10"});
+  const Result big5 = Nongli({"--lang=zh-Hant", "--encoding=big5", "-d", "2024-02-10"});
+  ASSERT_EQ(big5.Status, 0) << big5.Err;
+  EXPECT_EQ(big5.Out, TextConverter(TextEncoding::Utf8, TextEncoding::Big5).Convert(utf8.Out));
 }
 
 TEST(Languages, English) {
