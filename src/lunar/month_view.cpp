@@ -12,17 +12,6 @@
 namespace nongli {
 namespace {
 
-struct LunarFestival {
-  int Month, Day;
-  std::string_view Name;
-};
-
-// Tested in this order; a later hit overwrites an earlier one. Leap months hold none.
-constexpr LunarFestival LunarFestivals[] = {
-    {5, 5, "端午节"}, {7, 7, "七夕节"}, {8, 15, "中秋节"}, {9, 9, "重阳节"},
-    {1, 15, "元宵节"}, {12, 8, "腊八节"}, {12, 23, "北小年"}, {12, 24, "南小年"},
-};
-
 // A date the solar-term table shows, in the order of the table, and what it marks on that
 // day: a term's name, a month start's text (腊月大), or nothing.
 struct TableEntry {
@@ -132,7 +121,7 @@ void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<TableEn
     cell.TermIndex = -1;
   }
 
-  for (const LunarFestival& row : LunarFestivals) {
+  for (const LunarFestivalDay& row : LunarFestivalDays) {
     if (!lunar.Leap && lunar.Month == row.Month && lunar.Day == row.Day) {
       cell.LunarText = std::string(row.Name);
       cell.LunarColor = ColorFuchsia;

@@ -10,16 +10,6 @@
 namespace nongli {
 namespace {
 
-struct LunarFestival {
-  int Month, Day;
-  std::string_view Name;
-};
-
-constexpr LunarFestival LunarFestivals[] = {
-    {1, 1, "春节"},   {1, 15, "元宵节"}, {5, 5, "端午节"},  {7, 7, "七夕节"},  {8, 15, "中秋节"},
-    {9, 9, "重阳节"}, {12, 8, "腊八节"}, {12, 23, "北小年"}, {12, 24, "南小年"},
-};
-
 int KindOrder(EventKind kind) { return static_cast<int>(kind); }
 
 }  // namespace
@@ -28,7 +18,8 @@ std::string LunarFestivalName(const LunarDate& date, const LunarDate& nextDay) {
   // 除夕 is the day before 正月初一, the last day of the year's last month however long it is.
   if (nextDay.Month == 1 && !nextDay.Leap && nextDay.Day == 1) return "除夕";
   if (date.Leap) return "";
-  for (const LunarFestival& festival : LunarFestivals) {
+  if (date.Month == 1 && date.Day == 1) return "春节";
+  for (const LunarFestivalDay& festival : LunarFestivalDays) {
     if (festival.Month == date.Month && festival.Day == date.Day) return std::string(festival.Name);
   }
   return "";

@@ -25,17 +25,6 @@ Result Nongli(std::vector<std::string> args, std::string input = "") {
   return RunNongli(run);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  size_t start = 0;
-  while (start < text.size()) {
-    const size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
 // The terminal column at which `part` starts in a UTF-8 line, CJK characters counting two.
 int ColumnOf(const std::string& line, const std::string& part) {
   const size_t at = line.find(part);

@@ -24,16 +24,6 @@ Result Nongli(std::vector<std::string> args, std::string input = "") {
   return RunProgram(NONGLI_PROGRAM, run);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
 TEST(LunarToCivil, NamedCases) {
   const struct {
     const char* Lunar;

@@ -25,16 +25,6 @@ Result Nongli(std::vector<std::string> args, std::map<std::string, std::string> 
   return RunProgram(NONGLI_PROGRAM, run);
 }
 
-std::vector<std::string> Lines(const std::string& text) {
-  std::vector<std::string> lines;
-  for (std::size_t start = 0; start < text.size();) {
-    const std::size_t end = text.find('\n', start);
-    lines.push_back(text.substr(start, end - start));
-    start = end == std::string::npos ? text.size() : end + 1;
-  }
-  return lines;
-}
-
 // The terminal column of `part` in a line, a Chinese character counting two.
 int ColumnOf(const std::string& line, const std::string& part) {
   const std::size_t at = line.find(part);

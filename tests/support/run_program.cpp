@@ -101,6 +101,16 @@ int WaitFor(pid_t pid) {
 
 }  // namespace
 
+std::vector<std::string> Lines(const std::string& text) {
+  std::vector<std::string> lines;
+  for (std::size_t start = 0; start < text.size();) {
+    const std::size_t end = text.find('\n', start);
+    lines.push_back(text.substr(start, end - start));
+    start = end == std::string::npos ? text.size() : end + 1;
+  }
+  return lines;
+}
+
 Result RunProgram(const std::string& program, const Invocation& run) {
   ::signal(SIGPIPE, SIG_IGN);
   Result result;

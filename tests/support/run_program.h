@@ -29,6 +29,9 @@ struct Result {
 // the test run) with run.Env added.
 Result RunProgram(const std::string& program, const Invocation& run);
 
+// The lines of a text, without their line ends.
+std::vector<std::string> Lines(const std::string& text);
+
 // Sends one line to a running `program args...` and returns the first line it answers
 // before its input is closed, or "" after timeoutSeconds.
 std::string FirstAnswerWhileInputOpen(const std::string& program, const std::vector<std::string>& args,
