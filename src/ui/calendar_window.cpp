@@ -34,7 +34,7 @@ CalendarWindow::CalendarWindow(const QLocale& locale, std::shared_ptr<LunarCalen
       today_(LocalToday()) {
   setLocale(locale);
   setWindowTitle(QString::fromUtf8("阳历农历转换----青石听泉编制"));
-  SetBackground(this, Qt::white);
+  SetClassicLook(this, Qt::white);
   setFont(MakeFont(Face::Dialog, 11));
   setFixedSize(326, 398);
   move(531, 264);

@@ -10,7 +10,7 @@ namespace nongli {
 
 SolarTermWindow::SolarTermWindow()
     : QWidget(nullptr, FixedDialogFlags), table_(new QPlainTextEdit(this)), closeButton_(new QPushButton(this)) {
-  SetBackground(this, ButtonFace);
+  SetClassicLook(this, ButtonFace);
   setFont(MakeFont(Face::Dialog, 11));
   setFixedSize(504, 404);
   move(579, 276);

@@ -1,4 +1,4 @@
-// One application object for every window test, on the offscreen platform.
+// One application object for every window test, on the offscreen platform, in the Fusion style.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -8,6 +8,8 @@ int main(int argc, char** argv) {
   // Test discovery runs this program too, outside the test environment.
   setenv("QT_QPA_PLATFORM", "offscreen", 0);
   QApplication app(argc, argv);
+  // The same style whatever the machine's settings.
+  QApplication::setStyle(QStringLiteral("Fusion"));
   testing::InitGoogleTest(&argc, argv);
   return RUN_ALL_TESTS();
 }
