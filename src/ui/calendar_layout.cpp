@@ -20,6 +20,18 @@ using Keep = std::variant<std::monostate, Slot<TextLabel>, Slot<SunkenRule>, Slo
 
 enum class Menu { None, Month, Year };  // the menu a right click opens
 
+// What the header's month and year tell a mouse pointer that rests on them.
+constexpr const char* MonthTip =
+    "右键单击：选择月份\n"
+    "Page Up / Page Down、滚轮：上个月 / 下个月\n"
+    "方向键：移动选定的日子\n"
+    "Enter：把选定的日子填入下方的日期框\n"
+    "Home：回到今天";
+constexpr const char* YearTip =
+    "右键单击：选择年份\n"
+    "Ctrl+Page Up / Ctrl+Page Down、Shift+滚轮：上一年 / 下一年\n"
+    "Home：回到今天";
+
 constexpr QRgb Black = qRgb(0, 0, 0), White = qRgb(255, 255, 255), Red = qRgb(255, 0, 0), Blue = qRgb(0, 0, 255),
                Fuchsia = qRgb(255, 0, 255), SkyBlue = qRgb(166, 202, 240);
 constexpr Qt::Alignment TopLeft = Qt::AlignLeft | Qt::AlignTop, TopCentre = Qt::AlignHCenter | Qt::AlignTop;
@@ -125,9 +137,11 @@ OutlinedBox* Make<OutlinedBox>(const LayoutPart& part, QWidget* parent) {
   return box;
 }
 
+// A click on a button leaves the keyboard where it was; Tab reaches the buttons.
 template <>
 QPushButton* Make<QPushButton>(const LayoutPart& part, QWidget* parent) {
   auto* button = new QPushButton(QString::fromUtf8(part.text), parent);
+  button->setFocusPolicy(Qt::TabFocus);
   SetFontAndColor(button, FontOf(part.look), part.look.color);
   button->setGeometry(part.rect);
   return button;
@@ -169,6 +183,7 @@ void CalendarWindow::place(const LayoutPart& part) {
                             [&]<class W>(Slot<W> slot) -> QWidget* { return ui_.*slot = Make<W>(part, this); }},
                  part.keep);
   if (part.menu == Menu::None) return;
+  control->setToolTip(QString::fromUtf8(part.menu == Menu::Month ? MonthTip : YearTip));
   QMenu* menu = part.menu == Menu::Month ? ui_.monthMenu : ui_.yearMenu;
   connect(static_cast<TextLabel*>(control), &TextLabel::menuRequested, menu, [menu](QPoint at) { menu->popup(at); });
 }

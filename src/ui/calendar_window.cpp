@@ -2,7 +2,10 @@
 
 #include <QCloseEvent>
 #include <QDate>
+#include <QKeyEvent>
 #include <QShowEvent>
+#include <QWheelEvent>
+#include <algorithm>
 
 #include "base/clock.h"
 #include "base/date_error.h"
@@ -25,6 +28,33 @@ QColor ColorOfNumber(uint32_t number) {
 constexpr GregorianDate DesignedPickerDate{std::chrono::year{2015}, std::chrono::January, std::chrono::day{1}};
 constexpr std::chrono::milliseconds DesignedPickerTime{48429670};
 
+// The keys of the window, for when it has the keyboard itself.
+struct KeyAction {
+  Qt::Key key;
+  Qt::KeyboardModifiers modifiers;
+  void (*run)(CalendarWindow& window);
+};
+
+const KeyAction KeyActions[] = {
+    {Qt::Key_PageUp, Qt::NoModifier, [](CalendarWindow& w) { w.stepMonths(-1); }},
+    {Qt::Key_PageDown, Qt::NoModifier, [](CalendarWindow& w) { w.stepMonths(1); }},
+    {Qt::Key_PageUp, Qt::ControlModifier, [](CalendarWindow& w) { w.stepMonths(-12); }},
+    {Qt::Key_PageDown, Qt::ControlModifier, [](CalendarWindow& w) { w.stepMonths(12); }},
+    {Qt::Key_Left, Qt::NoModifier, [](CalendarWindow& w) { w.stepDays(-1); }},
+    {Qt::Key_Right, Qt::NoModifier, [](CalendarWindow& w) { w.stepDays(1); }},
+    {Qt::Key_Up, Qt::NoModifier, [](CalendarWindow& w) { w.stepDays(-7); }},
+    {Qt::Key_Down, Qt::NoModifier, [](CalendarWindow& w) { w.stepDays(7); }},
+    {Qt::Key_Home, Qt::NoModifier, [](CalendarWindow& w) { w.selectToday(); }},
+    {Qt::Key_Return, Qt::NoModifier, [](CalendarWindow& w) { w.pickSelectedDay(); }},
+    {Qt::Key_Enter, Qt::NoModifier, [](CalendarWindow& w) { w.pickSelectedDay(); }},
+};
+
+// The cells of the grid, where the wheel turns the months.
+constexpr QRect GridArea(12, 54, 276, 205);
+
+// One notch of a mouse wheel, in eighths of a degree; touchpads turn by less at a time.
+constexpr int WheelNotch = 120;
+
 }  // namespace
 
 CalendarWindow::CalendarWindow(const QLocale& locale, std::shared_ptr<LunarCalendar> calendar)
@@ -45,6 +75,9 @@ CalendarWindow::CalendarWindow(const QLocale& locale, std::shared_ptr<LunarCalen
   // At start the year menu is built around the designed picker value, whatever today is.
   fillDateMenus();
   solarTerms_ = std::make_unique<SolarTermWindow>();
+  // The window keeps the keyboard itself until a control is clicked or tabbed to.
+  setFocusPolicy(Qt::StrongFocus);
+  setFocus();
 }
 
 CalendarWindow::~CalendarWindow() = default;
@@ -70,7 +103,7 @@ void CalendarWindow::setPicked(GregorianDate date, std::chrono::milliseconds tim
   const int year = YearOf(date), month = MonthOf(date), day = DayOf(date);
   if (year < FirstPickerYear) {
     throw DateError("Date " + std::to_string(year) + "-" + std::to_string(month) + "-" + std::to_string(day) +
-                    " is before the first date the picker offers");
+                    " is before 1601-01-01; the picker offers the dates 1601-01-01 to 9999-12-31");
   }
   ui_.datePicker->setDate(QDate(year, month, day));
   pickedTimeOfDay_ = timeOfDay;
@@ -111,6 +144,13 @@ void CalendarWindow::showMonth(GregorianDate date) {
   if (view.StarSign) ui_.starSignLabel->setText(Text(*view.StarSign));
   if (view.Festival) ui_.festivalLabel->setText(Text(*view.Festival));
   view_ = std::move(view);
+  selectedDay_ = date;
+}
+
+void CalendarWindow::showDate(GregorianDate date) {
+  setPicked(date, LocalTimeOfDay());
+  selection_ = {YearOf(date), MonthOf(date), DayOf(date)};
+  browse();
 }
 
 void CalendarWindow::drawGrid(const MonthView& view) {
@@ -134,6 +174,7 @@ void CalendarWindow::pressCell(int position, bool lunarText) {
   ui_.highlight->move(cell->pos() + (lunarText ? QPoint(0, -16) : QPoint(-1, 1)));
   const int day = view_.Cells[size_t(position)].Day;
   selection_ = {view_.Year, view_.Month, day};
+  selectedDay_ = MakeDate(view_.Year, view_.Month, day);
   describeDay(day);
 }
 
@@ -173,6 +214,40 @@ void CalendarWindow::showToday() {
   browse();
 }
 
+// The selection the keys start from: the menus' selection while it names the highlighted day
+// (its day may lie past the end of the month, as the month menu keeps it), otherwise the
+// highlighted day, which 浏览 and 今天 move without selecting it.
+CalendarWindow::Selection CalendarWindow::selectionOfKeys() const {
+  const Selection shown{YearOf(selectedDay_), MonthOf(selectedDay_), DayOf(selectedDay_)};
+  const bool names = selection_.Year == shown.Year && selection_.Month == shown.Month &&
+                     std::min(selection_.Day, DaysInMonth(shown.Year, shown.Month)) == shown.Day;
+  return names ? selection_ : shown;
+}
+
+void CalendarWindow::select(GregorianDate date) {
+  selection_ = {YearOf(date), MonthOf(date), DayOf(date)};
+  showMonth(date);
+}
+
+void CalendarWindow::stepMonths(int months) {
+  const Selection from = selectionOfKeys();
+  const int64_t index = int64_t(from.Year) * 12 + (from.Month - 1) + months;  // months since 1 BC
+  if (index < int64_t(FirstGregorianYear) * 12 || index >= int64_t(LastGregorianYear + 1) * 12) return;
+  const int year = int(index / 12), month = int(index % 12) + 1;
+  selection_ = {year, month, from.Day};
+  showMonth(ClampedDate(year, month, from.Day));
+}
+
+void CalendarWindow::stepDays(int days) {
+  const GregorianDate to{std::chrono::sys_days(selectedDay_) + std::chrono::days(days)};
+  if (YearOf(to) < FirstGregorianYear || YearOf(to) > LastGregorianYear) return;
+  select(to);
+}
+
+void CalendarWindow::selectToday() { select(LocalToday()); }
+
+void CalendarWindow::pickSelectedDay() { setPicked(selectedDay_, pickedTimeOfDay_); }
+
 void CalendarWindow::openSolarTerms() {
   solarTerms_->fill(YearOf(pickedDate()));
   solarTerms_->move(pos());
@@ -188,6 +263,36 @@ void CalendarWindow::showEvent(QShowEvent* event) {
     selection_ = {YearOf(today_), MonthOf(today_), DayOf(today_)};
     showMonth(pickedDate());
   });
+}
+
+// The keys act while the window has the keyboard itself. A control that has it, reached with
+// Tab or, for the date box and the picker, with a click, keeps its keys; the others do nothing.
+void CalendarWindow::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (focusWidget() == this || focusWidget() == nullptr) {
+    for (const KeyAction& action : KeyActions) {
+      if (action.key != event->key() || action.modifiers != modifiers) continue;
+      guarded([&] { action.run(*this); });
+      return;
+    }
+  }
+  QWidget::keyPressEvent(event);
+}
+
+// The wheel over the grid turns the months, with Shift held the years; a turn up goes back.
+void CalendarWindow::wheelEvent(QWheelEvent* event) {
+  if (!GridArea.contains(event->position().toPoint())) {
+    event->ignore();
+    return;
+  }
+  // Some systems turn a wheel with Shift held into a sideways turn.
+  const QPoint turn = event->angleDelta();
+  wheelTurn_ += turn.y() != 0 ? turn.y() : turn.x();
+  const int notches = wheelTurn_ / WheelNotch;
+  wheelTurn_ %= WheelNotch;
+  const int months = (event->modifiers() & Qt::ShiftModifier) ? 12 : 1;
+  if (notches != 0) guarded([&] { stepMonths(-notches * months); });
+  event->accept();
 }
 
 void CalendarWindow::closeEvent(QCloseEvent* event) {

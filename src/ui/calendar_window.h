@@ -1,6 +1,8 @@
 // The calendar's main window: a Gregorian month with the lunar day under each day number, a
 // header whose month and year open menus, a panel describing the selected day, and a row that
 // converts a picked date. Everything the grid shows comes from the engine's month model.
+// While the window itself has the keyboard (at start and after a click on the grid), keys and
+// the mouse wheel page through the months and move the selected day.
 #pragma once
 
 #include <QDateEdit>
@@ -79,6 +81,8 @@ class CalendarWindow : public QWidget {
 
   Selection selection() const { return selection_; }
   const MonthView& shownMonth() const { return view_; }
+  // The day the highlight lies behind and the panel describes.
+  GregorianDate selectedDay() const { return selectedDay_; }
 
   // The first year the picker offers; it runs to the grid's last year.
   static constexpr int FirstPickerYear = 1601;
@@ -93,6 +97,10 @@ class CalendarWindow : public QWidget {
   // panel. The selection stays as it is.
   void showMonth(GregorianDate date);
 
+  // Opens on the date: its month shown, the day selected, the picker set to it at the present
+  // time of day, the year menu around its century. DateError before the picker's first year.
+  void showDate(GregorianDate date);
+
   // The actions of the window's controls. Called directly they raise the engine's errors;
   // from the controls, errors go to the error reporter.
  public slots:
@@ -103,6 +111,13 @@ class CalendarWindow : public QWidget {
   void showToday();             // 今天: today's month, the picker at the present moment
   void openSolarTerms();        // the solar-term table of the picked year, over this window
 
+  // The keys and the wheel. Like the menus they set the selection and show its month; nothing
+  // happens past the grid's first or last month.
+  void stepMonths(int months);  // Page Up/Down: 1 month; Ctrl+Page Up/Down, Shift+wheel: 12
+  void stepDays(int days);      // the arrow keys: 1 day left and right, 7 up and down
+  void selectToday();           // Home: today's month with today selected
+  void pickSelectedDay();       // Enter: the picker takes the selected day
+
  signals:
   // The user closed the window: the program ends.
   void closed();
@@ -110,6 +125,8 @@ class CalendarWindow : public QWidget {
  protected:
   void showEvent(QShowEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void wheelEvent(QWheelEvent* event) override;
 
  private:
   void place(const LayoutPart& part);
@@ -120,6 +137,8 @@ class CalendarWindow : public QWidget {
   void drawGrid(const MonthView& view);
   void pressCell(int position, bool lunarText);
   void describeDay(int day);
+  Selection selectionOfKeys() const;
+  void select(GregorianDate date);
   void guarded(const std::function<void()>& handler);
 
   Controls ui_;
@@ -130,7 +149,9 @@ class CalendarWindow : public QWidget {
   MonthView view_;  // the month shown
   Selection selection_;
   GregorianDate today_;  // the date the window was made on, selected when it is shown
+  GregorianDate selectedDay_;
   std::chrono::milliseconds pickedTimeOfDay_{};
+  int wheelTurn_ = 0;  // eighths of a degree the wheel turned towards the next step
 };
 
 }  // namespace nongli

@@ -4,9 +4,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QLocale>
 #include <QMenu>
+#include <QSpontaneKeyEvent>
 #include <QTest>
+#include <QWheelEvent>
 #include <QWindow>
 #include <chrono>
 #include <memory>
@@ -41,6 +44,20 @@ class WindowUser {
   void Press(QPoint p, Qt::MouseButton b = Qt::LeftButton) {
     QTest::mousePress(Handle(), b, {}, p);
     QTest::mouseRelease(Handle(), b, {}, p);
+  }
+
+  // A key typed to whatever has the keyboard in the window.
+  void Type(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QTest::keyClick(Handle(), key, modifiers);
+  }
+
+  // The wheel turned with the pointer at a point of the window, by eighths of a degree (one
+  // notch is 120; up is positive), as the window system reports it: the parts under the
+  // pointer hand on what they do not use.
+  void Wheel(QPoint p, QPoint turn, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+    QWheelEvent event(p, window_->mapToGlobal(p), QPoint(), turn, Qt::NoButton, modifiers, Qt::NoScrollPhase, false);
+    QSpontaneKeyEvent::setSpontaneous(&event);
+    QApplication::instance()->notify(Handle(), &event);  // sendEvent would take it for the program's own
   }
 
   // Sets the picker as a user would by typing, then clicks 浏览.
