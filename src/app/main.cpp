@@ -1,66 +1,185 @@
-// nongli-gui: the calendar window. With --screenshot or --terms-screenshot it draws a window
-// into a PNG file instead, without needing a display.
+// nongli-gui: the calendar window, opened on today or on the date of --date. With --screenshot
+// or --terms-screenshot it draws a window into a PNG file instead, without needing a display.
+// The options are read before the window system is reached, so that --help, --version and
+// mistakes need no display; Qt's own options (-style, -platform, -reverse, …) go on to Qt.
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QIcon>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
+#include <QStringList>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <exception>
+#include <optional>
 #include <string>
+#include <utility>
 
 #include "base/gregorian.h"
+#include "lunar/date_input.h"
 #include "ui/calendar_window.h"
 
 namespace {
 
-constexpr const char* Usage =
-    "Usage: nongli-gui [--screenshot FILE.png | --terms-screenshot FILE.png] [--date YYYY-MM-DD]\n"
-    "Opens the Chinese lunar calendar window.\n"
-    "  --screenshot FILE.png        draw the main window showing the date into FILE.png and exit\n"
-    "  --terms-screenshot FILE.png  draw the solar-term window for the date's year into FILE.png and exit\n"
-    "  --date YYYY-MM-DD            the date for the pictures (default: today)\n"
-    "  --help, --version\n";
+constexpr const char* Program = "nongli-gui";
+
+constexpr const char* Help =
+    "usage: nongli-gui [-d DATE] [--screenshot FILE.png] [--terms-screenshot FILE.png]\n"
+    "\n"
+    "The Chinese lunar calendar window: a month with the lunar day under each day number,\n"
+    "the solar terms and festivals, and a converter of dates to lunar dates.\n"
+    "\n"
+    "  -d, --date DATE               open on the date (Y-M-D, 1601-01-01 to 9999-12-31):\n"
+    "                                its month shown, the day selected and in the picker\n"
+    "      --screenshot FILE.png     draw the window into FILE.png and exit\n"
+    "      --terms-screenshot FILE.png\n"
+    "                                draw the solar-term window of the date's year and exit\n"
+    "  -h, --help                    this help\n"
+    "  -v, --version                 the version\n"
+    "Qt's own options work too, such as -style NAME, -platform NAME and -reverse.\n"
+    "\n"
+    "In the window: Page Up and Page Down show the month before and after, with Ctrl the\n"
+    "year (also the wheel over the grid, with Shift for years); the arrow keys move the\n"
+    "selected day, Home goes to today, Enter puts the selected day into the picker. A right\n"
+    "click on the month or the year opens a menu of months or years.\n"
+    "\n"
+    "Exit status: 0 success, 1 a picture could not be written, 2 bad usage or date.\n";
+
+// The dates the picker holds, and so the dates the window opens on.
+constexpr int LastPickerYear = nongli::LastGregorianYear;
+constexpr const char* PickerRange = "1601-01-01 to 9999-12-31";
 
 struct Options {
+  bool answered = false;  // --help or --version: nothing more to do
+  std::optional<nongli::GregorianDate> date;
   std::string mainShot, termsShot;
-  bool haveDate = false;
-  int year = 0, month = 0, day = 0;
+  bool pictures() const { return !mainShot.empty() || !termsShot.empty(); }
 };
 
-bool ParseDate(const char* text, Options& o) {
-  char tail = 0;
-  return std::sscanf(text, "%d-%d-%d%c", &o.year, &o.month, &o.day, &tail) == 3;
-}
+// Bad usage, told in one line on standard error; exit status 2.
+struct UsageError {
+  std::string message;
+};
 
-// 0 to go on, otherwise the exit status + 1.
-int Parse(int argc, char** argv, Options& o) {
-  for (int i = 1; i < argc; ++i) {
-    const char* a = argv[i];
-    const bool hasValue = i + 1 < argc;
-    if (!std::strcmp(a, "--help")) {
-      std::fputs(Usage, stdout);
-      return 1;
-    } else if (!std::strcmp(a, "--version")) {
-      std::puts("nongli-gui " NONGLI_VERSION);
-      return 1;
-    } else if (!std::strcmp(a, "--screenshot") && hasValue) {
-      o.mainShot = argv[++i];
-    } else if (!std::strcmp(a, "--terms-screenshot") && hasValue) {
-      o.termsShot = argv[++i];
-    } else if (!std::strcmp(a, "--date") && hasValue) {
-      if (!ParseDate(argv[++i], o)) {
-        std::fprintf(stderr, "nongli-gui: not a date (YYYY-MM-DD): %s\n", argv[i]);
-        return 3;
-      }
-      o.haveDate = true;
+[[noreturn]] void Refuse(const std::string& message) { throw UsageError{message}; }
+
+// An argument as the user typed it, in quotes, with control characters escaped and long
+// texts cut, so that it fits on the message's line.
+std::string Quoted(const std::string& text) {
+  constexpr size_t Longest = 60;
+  std::string out = "'";
+  for (size_t i = 0; i < text.size(); ++i) {
+    const unsigned char c = static_cast<unsigned char>(text[i]);
+    if (i >= Longest && (c & 0xC0) != 0x80) return out + "…'";  // not inside a UTF-8 character
+    if (c < 0x20 || c == 0x7F) {
+      char escaped[8];
+      std::snprintf(escaped, sizeof escaped, "\\x%02x", c);
+      out += escaped;
     } else {
-      std::fprintf(stderr, "nongli-gui: unknown or incomplete option: %s\n%s", a, Usage);
-      return 3;
+      out += char(c);
     }
   }
-  return 0;
+  return out + "'";
+}
+
+// The year a Y-M-D text begins with, when it begins with one, however large.
+std::optional<long long> LeadingYear(const std::string& text) {
+  size_t at = text.find_first_not_of(" \t");
+  if (at == std::string::npos) return std::nullopt;
+  const bool negative = text[at] == '-';
+  if (negative) ++at;
+  const size_t digits = text.find_first_not_of("0123456789", at);
+  if (digits == at || digits == std::string::npos || text[digits] != '-') return std::nullopt;
+  if (digits - at > 6) return negative ? -1000000 : 1000000;
+  const long long year = std::stoll(text.substr(at, digits - at));
+  return negative ? -year : year;
+}
+
+// The date of --date, read like nongli's dates; one the picker cannot hold is refused.
+nongli::GregorianDate DateOption(const std::string& text) {
+  nongli::CivilDate date{};
+  std::string error;
+  const bool parsed = nongli::ParseCivilDate(text, date, error);
+  const std::optional<long long> year = parsed ? std::optional<long long>(date.Year) : LeadingYear(text);
+  const bool held = year && *year >= nongli::CalendarWindow::FirstPickerYear && *year <= LastPickerYear;
+  if (year && !held) {
+    Refuse("--date " + Quoted(text) + ": the window opens on dates from " + PickerRange);
+  }
+  if (!parsed) Refuse("--date " + Quoted(text) + ": " + error);
+  return nongli::MakeDate(date.Year, date.Month, date.Day);
+}
+
+// Options of QGuiApplication and QApplication, which Qt reads itself when the application
+// object is made; known here only so that they are no mistakes.
+void AddQtOptions(QCommandLineParser& parser) {
+  const char* withValue[] = {"platform",    "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle",       "session",       "style",  "stylesheet",
+                             "display",     "geometry",           "qmljsdebugger"};
+  const char* withoutValue[] = {"reverse", "widgetcount", "nograb", "dograb", "sync"};
+  for (const char* name : withValue) {
+    QCommandLineOption option(QString::fromLatin1(name), QString(), QStringLiteral("value"));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+  for (const char* name : withoutValue) {
+    QCommandLineOption option(QString::fromLatin1(name));
+    option.setFlags(QCommandLineOption::HiddenFromHelp);
+    parser.addOption(option);
+  }
+}
+
+// The options of the command line; --help and --version are answered here.
+Options ReadOptions(int argc, char** argv) {
+  QStringList arguments;
+  for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
+  QCommandLineParser parser;
+  // Qt's options are words after one dash (-style); ours have a letter or two dashes.
+  parser.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
+  const QCommandLineOption date(QStringList{"d", "date"}, QString(), QStringLiteral("DATE"));
+  const QCommandLineOption mainShot(QStringLiteral("screenshot"), QString(), QStringLiteral("FILE.png"));
+  const QCommandLineOption termsShot(QStringLiteral("terms-screenshot"), QString(), QStringLiteral("FILE.png"));
+  const QCommandLineOption help(QStringList{"h", "help"});
+  const QCommandLineOption version(QStringList{"v", "V", "version"});
+  for (const QCommandLineOption& option : {date, mainShot, termsShot, help, version}) parser.addOption(option);
+  AddQtOptions(parser);
+
+  if (!parser.parse(arguments)) {
+    const QStringList unknown = parser.unknownOptionNames();
+    for (const QString& argument : arguments.mid(1)) {
+      if (unknown.isEmpty() || !argument.startsWith(QLatin1Char('-'))) continue;
+      const QString name =
+          argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
+      if (name == unknown.first())
+        Refuse("unknown option " + Quoted(argument.toStdString()) + "; try '" + Program + " --help'");
+    }
+    QString error = parser.errorText();
+    if (error.endsWith(QLatin1Char('.'))) error.chop(1);
+    if (!error.isEmpty()) error[0] = error[0].toLower();
+    Refuse(error.toStdString() + "; try '" + Program + " --help'");
+  }
+  Options options;
+  if (parser.isSet(help) || parser.isSet(version)) {
+    if (parser.isSet(help))
+      std::fputs(Help, stdout);
+    else
+      std::printf("%s %s\n", Program, NONGLI_VERSION);
+    options.answered = true;
+    return options;
+  }
+  if (!parser.positionalArguments().isEmpty()) {
+    Refuse("unexpected argument " + Quoted(parser.positionalArguments().first().toStdString()) + "; try '" + Program +
+           " --help'");
+  }
+
+  for (const auto& [option, file] :
+       {std::pair{&mainShot, &options.mainShot}, std::pair{&termsShot, &options.termsShot}}) {
+    if (!parser.isSet(*option)) continue;
+    *file = parser.value(*option).toStdString();
+    if (file->empty()) Refuse("--" + option->names().first().toStdString() + " needs a file name");
+  }
+  if (parser.isSet(date)) options.date = DateOption(parser.value(date).toStdString());
+  return options;
 }
 
 bool HaveDisplay() {
@@ -71,7 +190,7 @@ bool HaveDisplay() {
 
 bool Save(QWidget& window, const std::string& file) {
   if (window.grab().save(QString::fromStdString(file), "PNG")) return true;
-  std::fprintf(stderr, "nongli-gui: cannot write %s\n", file.c_str());
+  std::fprintf(stderr, "%s: cannot write %s\n", Program, Quoted(file).c_str());
   return false;
 }
 
@@ -79,18 +198,13 @@ bool Save(QWidget& window, const std::string& file) {
 int DrawPictures(nongli::CalendarWindow& window, const Options& options) {
   int status = 0;
   try {
-    if (options.haveDate) {
-      // As a user would: pick the date, then browse to it.
-      window.setPicked(nongli::MakeDate(options.year, options.month, options.day), {});
-      window.browse();
-    }
     if (!options.mainShot.empty() && !Save(window, options.mainShot)) status = 1;
     if (!options.termsShot.empty()) {
       window.openSolarTerms();
       if (!Save(window.solarTermWindow(), options.termsShot)) status = 1;
     }
   } catch (const std::exception& e) {
-    std::fprintf(stderr, "nongli-gui: %s\n", e.what());
+    std::fprintf(stderr, "%s: %s\n", Program, e.what());
     status = 2;
   }
   return status;
@@ -100,16 +214,23 @@ int DrawPictures(nongli::CalendarWindow& window, const Options& options) {
 
 int main(int argc, char** argv) {
   Options options;
-  if (int status = Parse(argc, argv, options)) return status - 1;
-  const bool pictures = !options.mainShot.empty() || !options.termsShot.empty();
-  if (pictures && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
+  try {
+    options = ReadOptions(argc, argv);
+  } catch (const UsageError& e) {
+    std::fprintf(stderr, "%s: %s\n", Program, e.message.c_str());
+    return 2;
+  }
+  if (options.answered) return 0;
+  if (options.pictures() && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   QApplication app(argc, argv);
   // No display name: Qt would append it to every window title, and the titles are the calendar's own.
-  QApplication::setApplicationName("nongli-gui");
+  QApplication::setApplicationName(Program);
+  QApplication::setApplicationVersion(NONGLI_VERSION);
   nongli::CalendarWindow window(QLocale::system());
   // Closing the main window ends the program, even with the solar-term window open.
   QObject::connect(&window, &nongli::CalendarWindow::closed, &app, &QApplication::quit);
   window.show();
-  return pictures ? DrawPictures(window, options) : app.exec();
+  if (options.date) window.showDate(*options.date);
+  return options.pictures() ? DrawPictures(window, options) : app.exec();
 }

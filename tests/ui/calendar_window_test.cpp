@@ -51,6 +51,25 @@ TEST_P(MainWindow, StartsOnTodaysMonthWithTodaySelected) {
   EXPECT_EQ(ui.selectedDateLabel->text(), SelectedDateText(GetParam(), YearOf(today), MonthOf(today), DayOf(today)));
 }
 
+// What `nongli-gui --date` opens on: the date's month with the day selected, also for the
+// menus, the picker on the date at the present time of day, the year menu around its century.
+TEST_P(MainWindow, OpensOnAGivenDate) {
+  const std::chrono::milliseconds before = LocalTimeOfDay();
+  w.window().showDate(MakeDate(1999, 3, 20));
+  EXPECT_EQ(w.ShownYear(), 1999);
+  EXPECT_EQ(w.ShownMonth(), 3);
+  EXPECT_EQ(w.HighlightAt(), w.DayCellOf(20)->pos() + QPoint(-1, 1));
+  EXPECT_EQ(ui.selectedDateLabel->text(), SelectedDateText(GetParam(), 1999, 3, 20));
+  EXPECT_EQ(w.window().selection(), (CalendarWindow::Selection{1999, 3, 20}));
+  EXPECT_EQ(w.window().pickedDate(), MakeDate(1999, 3, 20));
+  EXPECT_GE(w.window().pickedTimeOfDay(), before);
+  EXPECT_EQ(w.YearMenu(), Decades(1900));
+  w.ChooseMonth(2);
+  EXPECT_EQ(w.HighlightAt(), w.DayCellOf(20)->pos() + QPoint(-1, 1));
+  EXPECT_EQ(ui.monthNumber->text(), "2");
+  EXPECT_THROW(w.window().showDate(MakeDate(1600, 12, 31)), DateError);
+}
+
 TEST_P(MainWindow, CellsLieOnTheGrid) {
   const struct {
     int position;
