@@ -88,16 +88,21 @@ std::string DatePatternOf(const QString& qtFormat, char separator) {
   return out;
 }
 
+bool WritesIsoDates(const QLocale& locale) { return locale.language() == QLocale::C; }
+
 DateFormat DateFormatOf(const QLocale& locale) {
-  DateFormat format;
-  format.Separator = DateSeparatorOf(locale);
-  format.ShortPattern = DatePatternOf(locale.dateFormat(QLocale::ShortFormat), format.Separator);
+  DateFormat format = IsoDateFormat();
+  if (!WritesIsoDates(locale)) {
+    format.Separator = DateSeparatorOf(locale);
+    format.ShortPattern = DatePatternOf(locale.dateFormat(QLocale::ShortFormat), format.Separator);
+  }
   for (int m = 1; m <= 12; ++m)
     format.MonthNames[size_t(m - 1)] = locale.monthName(m, QLocale::LongFormat).toStdString();
   return format;
 }
 
 QString PickerFormatOf(const QLocale& locale) {
+  if (WritesIsoDates(locale)) return QStringLiteral("yyyy-MM-dd");
   QString format = locale.dateFormat(QLocale::LongFormat);
   format.remove(QRegularExpression(QStringLiteral("[ ,]*dddd[ ,]*$")));
   format.remove(QRegularExpression(QStringLiteral("^dddd[ ,]*")));

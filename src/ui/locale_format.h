@@ -1,5 +1,7 @@
 // The user's locale as the calendar writes dates: the date format of the info panel and the
-// display format of the date picker.
+// display format of the date picker. The C (POSIX) locale of minimal systems has English date
+// formats that would stand out in the Chinese window: there dates are written as ISO 8601
+// (2026-12-15).
 #pragma once
 
 #include <QLocale>
@@ -12,6 +14,9 @@ namespace nongli {
 
 // The locale's date separator, short date pattern and long month names.
 DateFormat DateFormatOf(const QLocale& locale);
+
+// True for the C locale, which names no language.
+bool WritesIsoDates(const QLocale& locale);
 
 // The separator between the fields of the locale's short date; '/' when it has none that
 // is one printable ASCII character.

@@ -447,5 +447,17 @@ TEST(MainWindowDottedLocale, BrowsingRebuildsTheMenus) {
   EXPECT_EQ(w.ui().datePicker->text(), U("5. März 1999"));
 }
 
+// The C locale of minimal systems writes its dates in English: the Chinese window writes them
+// as ISO 8601 there, in the panel and in the picker; the month menu keeps the locale's names.
+TEST(MainWindowCLocale, DatesInIso8601) {
+  WindowUser w("C");
+  w.BrowseTo(2024, 2, 10);
+  EXPECT_EQ(w.ui().selectedDateLabel->text(), U("选定日期为：2024-02-10"));
+  EXPECT_EQ(w.ui().datePicker->text(), "2024-02-10");
+  w.Press(Centre(w.DayCellOf(9)));
+  EXPECT_EQ(w.ui().selectedDateLabel->text(), U("选定日期为：2024-02-09"));
+  EXPECT_EQ(w.ui().monthMenu->actions().at(0)->text(), "January");
+}
+
 }  // namespace
 }  // namespace nongli

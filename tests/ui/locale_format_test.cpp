@@ -39,6 +39,8 @@ TEST(DateFormatOf, SeparatorShortDateAndMonthNamesOfTheLocale) {
       {"zh_CN", '/', "2024/2/10", "一月", "二月"},
       {"en_US", '/', "2/10/24", "January", "February"},
       {"de_DE", '.', "10.02.24", "Januar", "Februar"},
+      {"C", '-', "2024-02-10", "January", "February"},  // ISO 8601 where the locale names no language
+      {"POSIX", '-', "2024-02-10", "January", "February"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.locale);
@@ -56,7 +58,7 @@ TEST(PickerFormat, LongDateWithoutTheWeekday) {
   const struct {
     const char* locale;
     const char* format;
-  } cases[] = {{"zh_CN", "yyyy年M月d日"}, {"en_US", "MMMM d, yyyy"}, {"de_DE", "d. MMMM yyyy"}, {"C", "d MMMM yyyy"}};
+  } cases[] = {{"zh_CN", "yyyy年M月d日"}, {"en_US", "MMMM d, yyyy"}, {"de_DE", "d. MMMM yyyy"}, {"C", "yyyy-MM-dd"}};
   for (const auto& c : cases) EXPECT_EQ(PickerFormatOf(QLocale(c.locale)), QString::fromUtf8(c.format)) << c.locale;
 }
 
