@@ -28,7 +28,7 @@ const char* KindName(EventKind kind) {
 }
 
 std::string TimeText(const CivilMoment& moment) {
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
   return text;
 }

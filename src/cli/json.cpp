@@ -40,7 +40,7 @@ void AddTranslation(Json& object, const Context& context, const std::vector<Text
 }
 
 std::string IsoMomentText(const CivilMoment& moment) {
-  char time[16];
+  char time[48];
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
   return IsoDateText(moment.Date) + "T" + time + "+08:00";
 }

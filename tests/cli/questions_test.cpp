@@ -188,7 +188,7 @@ TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
     for (const auto& day : view["days"]) {
       const uint32_t color = day["textColor"];
       if (color != 33023 && color != 16711935 && !(color == 16733011 && std::string(day["text"]).size() == 6)) continue;
-      char date[16];
+      char date[48];
       std::snprintf(date, sizeof date, "2025-%02d-%02d", month, int(day["day"]));
       EXPECT_NE(named[date].find(std::string(day["text"]) + ";"), std::string::npos) << date << " " << day["text"];
     }
@@ -206,7 +206,7 @@ std::map<std::string, std::pair<std::string, std::string>> ReadEvents(const std:
   for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
        event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
     const icaltimetype start = icalcomponent_get_dtstart(event);
-    char date[16];
+    char date[48];
     std::snprintf(date, sizeof date, "%04d-%02d-%02d", start.year, start.month, start.day);
     events[icalcomponent_get_uid(event)] = {date, icalcomponent_get_summary(event)};
   }

@@ -52,7 +52,7 @@ bool Before(const Day& a, const Day& b) {
 }
 
 std::string Text(const Day& d) {
-  char text[32];
+  char text[48];
   std::snprintf(text, sizeof text, "%s%04d-%02d-%02d", d.Year < 0 ? "-" : "", d.Year < 0 ? -d.Year : d.Year, d.Month,
                 d.DayOfMonth);
   return text;

@@ -52,7 +52,7 @@ const std::map<int, Report>& Reports() {
 
 std::string DateOfDay(LocalDay day) {
   const LocalDateTime d = JulianDayToLocalDate(JulianDayNumber(day));
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", d.Year, d.Month, d.Day);
   return text;
 }

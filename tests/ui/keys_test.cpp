@@ -25,7 +25,7 @@ struct Stroke {
 };
 
 std::string Iso(GregorianDate d) {
-  char text[16];
+  char text[48];
   std::snprintf(text, sizeof text, "%04d-%02d-%02d", YearOf(d), MonthOf(d), DayOf(d));
   return text;
 }
