@@ -5,17 +5,21 @@
 #   make fuzz   build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS
 #   make golden record the programs' outputs in tests/golden/data anew, for a change meant
 #               to alter them; review the diff (git diff shows the texts) before committing
+#   make install    build and install under PREFIX (/usr/local), DESTDIR honoured
+#   make uninstall  remove what make install installed
+#   make icons  render the PNG icons of data/icons from their SVG
 
 PACKAGES := cmake make g++ pkgconf libgtest-dev libbenchmark-dev \
             qt6-base-dev libgl-dev fonts-arphic-uming fonts-wqy-microhei \
-            liblzma-dev xz-utils nlohmann-json3-dev libical-dev tzdata libopencc-dev locales
+            liblzma-dev xz-utils nlohmann-json3-dev libical-dev tzdata libopencc-dev locales \
+            desktop-file-utils appstream
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench golden fuzz clean
+.PHONY: all deps configure build run test test-plain test-sanitize bench golden fuzz clean install install-built uninstall icon-cache icons
 
 all: build
 
@@ -57,6 +61,56 @@ test-sanitize: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+PREFIX ?= /usr/local
+DESTDIR ?=
+# What make install installed, for make uninstall.
+INSTALLED ?= $(BUILD)/installed-files.txt
+
+install: build
+	@$(MAKE) --no-print-directory install-built
+
+# Installs what is built in $(BUILD) without building it, with sudo only where the folder to
+# write in is not the user's, and lists the installed files in $(INSTALLED) as cmake names
+# them while it installs.
+install-built:
+	@dir="$(DESTDIR)$(PREFIX)"; while [ ! -d "$$dir" ]; do dir=$$(dirname "$$dir"); done; \
+	as=""; [ -w "$$dir" ] || as="$(SUDO)"; \
+	said=$$($$as env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"); status=$$?; \
+	printf '%s\n' "$$said"; [ $$status = 0 ] || exit $$status; \
+	printf '%s\n' "$$said" | sed -n 's/^-- \(Installing\|Up-to-date\): //p' > "$(INSTALLED)" && \
+	$(MAKE) --no-print-directory icon-cache INSTALLED="$(INSTALLED)" AS="$$as" && \
+	if [ -z "$(DESTDIR)" ]; then echo "Installed under $(PREFIX); make uninstall removes it again."; fi
+
+uninstall:
+	@if [ ! -f "$(INSTALLED)" ]; then echo "Nothing to remove: $(INSTALLED) is written by make install."; exit 1; fi
+	@while IFS= read -r file; do \
+	  if [ -n "$$file" ] && { [ -e "$$file" ] || [ -L "$$file" ]; }; then \
+	    if [ -w "$$(dirname "$$file")" ]; then rm -f -- "$$file"; else $(SUDO) rm -f -- "$$file"; fi; \
+	  fi; \
+	done < "$(INSTALLED)"
+	@$(MAKE) --no-print-directory icon-cache INSTALLED="$(INSTALLED)" AS="$(SUDO)"
+	@rm -f "$(INSTALLED)"
+
+# An icon theme folder with a cache of its icons (the system's has one) needs the cache
+# renewed for icons added or removed.
+icon-cache:
+	@grep -o '^.*/icons/hicolor/' "$(INSTALLED)" | sort -u | while IFS= read -r theme; do \
+	  if [ -f "$$theme/icon-theme.cache" ]; then \
+	    as=""; [ -w "$$theme" ] || as="$(AS)"; \
+	    $$as gtk-update-icon-cache -q -f -t "$$theme" || echo "The icon cache of $$theme wants renewing."; \
+	  fi; \
+	done
+
+ICON_SIZES := 16 32 48 64 128 256
+
+# rsvg-convert is needed for this target alone.
+icons:
+	@$(MAKE) --no-print-directory deps PACKAGES="librsvg2-bin"
+	@set -e; for n in $(ICON_SIZES); do \
+	  mkdir -p data/icons/hicolor/$${n}x$${n}/apps; \
+	  rsvg-convert -w $$n -h $$n data/icons/nongli-gui.svg -o data/icons/hicolor/$${n}x$${n}/apps/nongli-gui.png; \
+	done
 
 bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \

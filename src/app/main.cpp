@@ -4,7 +4,6 @@
 // mistakes need no display; Qt's own options (-style, -platform, -reverse, …) go on to Qt.
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QIcon>
 #include <QLocale>
 #include <QPixmap>
 #include <QString>
@@ -18,11 +17,12 @@
 
 #include "base/gregorian.h"
 #include "lunar/date_input.h"
+#include "ui/application_identity.h"
 #include "ui/calendar_window.h"
 
 namespace {
 
-constexpr const char* Program = "nongli-gui";
+constexpr const char* Program = nongli::ApplicationId;
 
 constexpr const char* Help =
     "usage: nongli-gui [-d DATE] [--screenshot FILE.png] [--terms-screenshot FILE.png]\n"
@@ -224,8 +224,7 @@ int main(int argc, char** argv) {
   if (options.pictures() && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
   QApplication app(argc, argv);
-  // No display name: Qt would append it to every window title, and the titles are the calendar's own.
-  QApplication::setApplicationName(Program);
+  nongli::IdentifyApplication();
   QApplication::setApplicationVersion(NONGLI_VERSION);
   nongli::CalendarWindow window(QLocale::system());
   // Closing the main window ends the program, even with the solar-term window open.
