@@ -1,6 +1,6 @@
 // Start-up of the calendar window and month changes, measured in-process on Qt's offscreen
 // platform. Goals: a shown main window within 300 ms of the program's start, a month change
-// (menu choice, redraw of the grid and the panel, painting) within 20 ms.
+// (menu choice or key, redraw of the grid and the panel, painting) within 20 ms.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <memory>
 
+#include "base/gregorian.h"
 #include "ui/calendar_window.h"
 
 namespace {
@@ -67,6 +68,17 @@ void MonthChange(benchmark::State& state, bool acrossYears) {
   }
 }
 
+// Page Down and Page Up in turn: the keys' way to the next month and back, painted.
+void MonthChangeByKeys(benchmark::State& state) {
+  auto window = Start(std::make_shared<nongli::LunarCalendar>());
+  window->showDate(nongli::MakeDate(2024, 2, 10));
+  int i = 0;
+  for (auto _ : state) {
+    window->stepMonths(i++ % 2 ? -1 : 1);
+    window->repaint();
+  }
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -85,6 +97,7 @@ int main(int argc, char** argv) {
   benchmark::RegisterBenchmark("StartUp/ownCalendar", StartUpOwnCalendar)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MonthChange/sameYear", MonthChange, false)->Unit(benchmark::kMillisecond);
   benchmark::RegisterBenchmark("MonthChange/otherYear", MonthChange, true)->Unit(benchmark::kMillisecond);
+  benchmark::RegisterBenchmark("MonthChange/pageDownUp", MonthChangeByKeys)->Unit(benchmark::kMillisecond);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
