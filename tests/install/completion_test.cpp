@@ -3,9 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <regex>
+#include <cctype>
 #include <set>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "run_program.h"
@@ -32,6 +33,27 @@ std::vector<std::string> Offered(const std::vector<std::string>& typed) {
 }
 
 using Words = std::vector<std::string>;
+
+// The options a text names: --words, and -X standing alone (not the minus of -4712 or -1-01-01),
+// each at the start of a word or after a bracket, a bar or a comma.
+std::set<std::string> OptionsIn(const std::string& text) {
+  auto letter = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) != 0; };
+  std::set<std::string> options;
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    if (text[i] != '-' || (i > 0 && std::string_view(" \t\n,;([|").find(text[i - 1]) == std::string_view::npos))
+      continue;
+    size_t end = i + 1;
+    if (text[end] == '-') {
+      while (end + 1 < text.size() && (std::islower(static_cast<unsigned char>(text[end + 1])) || text[end + 1] == '-'))
+        ++end;
+      if (end >= i + 2) options.insert(text.substr(i, end + 1 - i));
+    } else if (letter(text[end]) && (end + 1 == text.size() || (!letter(text[end + 1]) && text[end + 1] != '-'))) {
+      options.insert(text.substr(i, 2));
+    }
+    i = end;
+  }
+  return options;
+}
 
 TEST(BashCompletion, OffersCommandsOptionsAndValues) {
   const struct {
@@ -87,9 +109,7 @@ TEST(BashCompletion, OffersEveryOptionOfTheHelp) {
       offered.insert(word);
     }
   }
-  const std::regex option(R"((^|[\s,;(\[|])(-[0-9A-Za-z](?![0-9A-Za-z-])|--[a-z][a-z-]*))");
-  std::set<std::string> named;
-  for (std::sregex_iterator it(r.Out.begin(), r.Out.end(), option), end; it != end; ++it) named.insert((*it)[2]);
+  const std::set<std::string> named = OptionsIn(r.Out);
   ASSERT_GE(named.size(), 25u) << r.Out;
   for (const std::string& name : named) EXPECT_TRUE(offered.count(name)) << name << " is in the help, not offered";
 }
