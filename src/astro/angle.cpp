@@ -89,12 +89,21 @@ long double SkipTurns(long double angle) {
   }
 }
 
+// Floor(turns) as an extended value, for turns > 1, without a conversion to an integer:
+// adding 1.5 * 2^63 rounds to the nearest integer, one less when that is above; from 2^31 on
+// Floor saturates at 2^31 - 1.
+long double WholeTurns(long double turns) {
+  if (turns >= 0x1p31L) return static_cast<long double>(Floor(turns));
+  const long double nearest = (turns + 0x1.8p63L) - 0x1.8p63L;
+  return nearest > turns ? nearest - 1 : nearest;
+}
+
 }  // namespace
 
 long double NormalizeAngle(long double angle) {
   if (angle > TwoPi) {
     const long double turns = angle / TwoPi;
-    angle = (turns - static_cast<long double>(Floor(turns))) * TwoPi;
+    angle = (turns - WholeTurns(turns)) * TwoPi;
   }
   // Below -2^64 rad one-turn additions would not end in any useful time (or at all, once
   // adding 2pi no longer changes the value): a remainder reduces such angles instead.
