@@ -1,158 +1,310 @@
 // The Moon's longitude from truncated ELP-2000/82 series with a precession correction.
 #include "astro/moon.h"
 
-#include <cmath>
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <cstddef>
 #include <span>
+#include <utility>
 
 #include "astro/angle.h"
+#include "astro/series_terms.h"
 #include "astro/trig.h"
 
 namespace nongli {
 
 namespace {
 
-// The argument of a term: b0 + b1 T + b2 T^2 + b3 T^3 + b4 T^4, radians, T in centuries.
-struct Argument {
-  long double B[5];
+using namespace series;
+
+constexpr int SeriesCount = 3;
+
+// How the terms are evaluated, worked out by the compiler from the tables.
+//
+// The sines and cosines of D, M, M' and F are computed once and each term's from them by
+// angle addition, as the rotation e^(i arg) = e^(iD)^a e^(iM)^b e^(iM')^c e^(iF)^d.
+//
+// The five terms of 600" and more (M', 2D - M', 2D, 2M', M) are evaluated in extended
+// precision, from the extended sines and cosines of D, M and M', each term as straight-line
+// code. All smaller terms are evaluated in double: a double's relative error of about 1e-16,
+// a few times over, makes under 2e-13" (1e-18 rad) on their sum, far below a double's last
+// bit on the longitude. Their arguments are split as X + Y with X = a D + d F and Y = b M +
+// c M'; the distinct X and Y are products of powers, and sin(X + Y) = sin X cos Y + cos X
+// sin Y; a term with pi added changes sign.
+//
+// The four written-out terms have two distinct polynomials beyond b0: each polynomial's sine
+// and cosine is computed once, in double from its extended value split in two, and
+// sin(b0 + y) again by angle addition with the sine and cosine of the constant b0.
+constexpr int MaxPower = 4;
+constexpr long double ExtendedAmplitude = 600;
+
+enum FundamentalIndex { OfD, OfM, OfMp, OfF };
+
+struct ExtendedTerm {
+  ExtendedPair A;  // arcseconds, negated for a term with pi added
+  int Multiples[3];  // of D, M, M'
 };
 
-constexpr Argument operator+(const Argument& x, const Argument& y) {
-  Argument r{};
-  for (int k = 0; k < 5; ++k) r.B[k] = x.B[k] + y.B[k];
-  return r;
-}
-
-constexpr Argument operator-(const Argument& x, const Argument& y) {
-  Argument r{};
-  for (int k = 0; k < 5; ++k) r.B[k] = x.B[k] - y.B[k];
-  return r;
-}
-
-constexpr Argument operator*(int n, const Argument& x) {
-  Argument r{};
-  for (int k = 0; k < 5; ++k) r.B[k] = n * x.B[k];
-  return r;
-}
-
-constexpr Argument Polynomial(long double b0, long double b1, long double b2, long double b3, long double b4) {
-  return {{b0, b1, b2, b3, b4}};
-}
-
-// Fundamental arguments: the Moon's mean elongation, the Sun's mean anomaly, the Moon's
-// mean anomaly and its argument of latitude.
-constexpr Argument D = Polynomial(5.1984668216L, 7771.377145092L, -0.000033094061L, 0.000000031973462L,
-                                  -0.00000000015436468L);
-constexpr Argument M = Polynomial(-0.0431256817L, 628.3019552485L, -0.0000026638815L, 0.00000000061639211L,
-                                  -0.000000000054439728L);
-constexpr Argument Mp = Polynomial(2.3555545723L, 8328.6914247251L, 0.00015231275L, 0.00000025041111L,
-                                   -0.0000000011863391L);
-constexpr Argument F = Polynomial(1.62790524475L, 8433.4661576405L, -0.000064021295L, -0.0000000049499477L,
-                                  0.0000000000202167305L);
-constexpr Argument PiArg = Polynomial(Pi, 0, 0, 0, 0);
-
-// A in arcseconds (per century^k in MLk).
-struct MoonTerm {
-  long double A;
-  Argument Arg;
+struct DoubleTerm {
+  double A;
+  int X, Y;  // indices of its rotations
 };
 
-constexpr MoonTerm ML0Terms[] = {
-    {22639.58588L, Mp},
-    {4586.4383203L, 2 * D - Mp},
-    {2369.9139357L, 2 * D},
-    {769.0257187L, 2 * Mp},
-    {-666.4175399L, M},
-    {-411.5957339L, 2 * F},
-    {211.6555524L, 2 * D - 2 * Mp},
-    {205.435953L, 2 * D - M - Mp},
-    {191.9561973L, 2 * D + Mp},
-    {164.7286185L, 2 * D - M},
-    {-147.3213842L, M - Mp},
-    {-124.9881185L, D},
-    {-109.3803637L, M + Mp},
-    {55.1770578L, 2 * D - 2 * F},
-    {-45.0996092L, Mp + 2 * F},
-    {39.533301L, Mp - 2 * F},
-    {38.4298346L, 4 * D - Mp},
-    {36.1238141L, 3 * Mp},
-    {30.7725751L, 4 * D - 2 * Mp},
-    {-28.3971008L, 2 * D + M - Mp},
-    {-24.3582283L, 2 * D + M},
-    {-18.5847068L, D - Mp},
-    {17.9544674L, D + M},
-    {14.5302779L, 2 * D + Mp - M},
-    {14.3796974L, 2 * D + 2 * Mp},
-    {14.2514576L, Polynomial(-24.081036632L, -2.3011998397L, 0.00015231275L, 0.00000025041111L, -0.0000000011863391L)},
-    {13.8990596L, 4 * D},
-    {13.1940636L, 2 * D - 3 * Mp},
-    {-9.6790568L, M - 2 * Mp},
-    {-9.3658635L, 2 * D + 2 * F - Mp},
-    {8.6055318L, 2 * D - M - 2 * Mp},
-    {-8.4530982L, D + Mp},
-    {8.0501724L, 2 * D - 2 * M},
-    {-7.6301553L, M + 2 * Mp},
-    {-7.4474952L, 2 * M},
-    {7.3712011L, 2 * D - 2 * M - Mp},
-    {7.06299L, Polynomial(0.9591375719L, 33.7570471374L, -0.000030829302L, -0.000000036967043L, 0.00000000017385419L)},
-    {-6.3831491L, 2 * D + Mp - 2 * F},
-    {-5.7416071L, 2 * D + 2 * F},
-    {4.3740095L, 4 * D - M - Mp},
-    {-3.9976134L, 2 * Mp + 2 * F},
-    {-3.2096876L, 3 * D - Mp},
-    {-2.9145404L, 2 * D + M + Mp},
-    {2.731889L, 4 * D - M - 2 * Mp},
-    {-2.5679459L, 2 * M - Mp},
-    {-2.521199L, 2 * D + 2 * M - Mp},
-    {2.4888871L, 2 * D + M - 2 * Mp},
-    {2.1460741L, 2 * D - M - 2 * F},
-    {1.977727L, 4 * D + Mp},
-    {1.9336825L, 4 * Mp},
-    {1.8707647L, 4 * D - M},
-    {-1.7529659L, D - 2 * Mp},
-    {-1.4371624L, 2 * D + M - 2 * F},
-    {-1.3725701L, 2 * Mp - 2 * F},
-    {1.2618162L, D + M + Mp},
+struct WrittenTerm {
+  double SinB0, CosB0;  // times the amplitude
+  int Shape;            // index of its polynomial beyond b0
 };
 
-constexpr MoonTerm ML1Terms[] = {
-    {1.6768L, M},
-    {0.51642L, 2 * D - M - Mp + PiArg},
-    {0.41383L, 2 * D - M + PiArg},
-    {0.37115L, Mp - M + PiArg},
-    {0.2756L, M + Mp},
-    {0.2459863L, Polynomial(-25.6198212459L, -2.3011998397L, 0.00015231275L, 0.00000025041111L, -0.0000000011863391L)},
-    {0.07118L, 2 * D + M - Mp},
-    {0.06128L, 2 * D + M},
-};
-
-constexpr MoonTerm ML2Terms[] = {
-    {0.00487L, M},
-    {0.00228L, Polynomial(-27.1705318325L, -2.3011998397L, 0.00015231275L, 0.00000025041111L, -0.0000000011863391L)},
-    {0.0015L, 2 * D - M - Mp + PiArg},
-};
-
-// The same terms with their extended constants held as pairs of doubles (see ExtendedPair).
-struct PackedMoonTerm {
-  ExtendedPair A;
-  ExtendedPair B[5];
-};
-
-template <size_t N>
-constexpr std::array<PackedMoonTerm, N> Pack(const MoonTerm (&terms)[N]) {
-  std::array<PackedMoonTerm, N> packed{};
-  for (size_t i = 0; i < N; ++i) {
-    packed[i].A = terms[i].A;
-    for (int k = 0; k < 5; ++k) packed[i].B[k] = terms[i].Arg.B[k];
+// Distinct pairs of multiples.
+struct MultiplesList {
+  int Count = 0;
+  int Multiples[32][2]{};
+  constexpr int Find(int first, int second) {
+    for (int i = 0; i < Count; ++i)
+      if (Multiples[i][0] == first && Multiples[i][1] == second) return i;
+    Multiples[Count][0] = first;
+    Multiples[Count][1] = second;
+    return Count++;
   }
-  return packed;
+};
+
+struct MoonPlan {
+  int ExtendedCount = 0;  // all in ML0
+  ExtendedTerm Extended[8]{};
+  MultiplesList DoubleX, DoubleY;  // X: of D and F; Y: of M and M'
+  int DoubleBegin[SeriesCount + 1]{};
+  DoubleTerm Doubles[64]{};
+  int WrittenBegin[SeriesCount + 1]{};
+  WrittenTerm Written[4]{};
+  int ShapeCount = 0;
+  ExtendedPair Shapes[2][4]{};  // b1..b4
+  bool Valid = true;            // every extended term in ML0, without F, multiples within 2
+
+  constexpr MoonPlan() {
+    int doubles = 0, written = 0;
+    for (int series = 0; series < SeriesCount; ++series) {
+      DoubleBegin[series] = doubles;
+      WrittenBegin[series] = written;
+      for (const MoonTerm& term : MoonTables[series]) {
+        const Argument& arg = term.Arg;
+        if (arg.Written) {
+          int shape = 0;
+          while (shape < ShapeCount && !SameShape(Shapes[shape], arg)) ++shape;
+          if (shape == ShapeCount) {
+            for (int k = 1; k < 5; ++k) Shapes[ShapeCount][k - 1] = arg.B[k];
+            ++ShapeCount;
+          }
+          long double sinB0 = 0, cosB0 = 0;
+          ConstantSinCos(arg.B[0], sinB0, cosB0);
+          Written[written++] = {static_cast<double>(term.A * sinB0), static_cast<double>(term.A * cosB0), shape};
+          continue;
+        }
+        const long double a = arg.HalfTurn ? -term.A : term.A;
+        const int* n = arg.Multiples;
+        if (term.A >= ExtendedAmplitude || term.A <= -ExtendedAmplitude) {
+          Valid = Valid && series == 0 && ExtendedCount < 8 && n[OfF] == 0;
+          for (int k = 0; k < 3; ++k) Valid = Valid && n[k] >= -2 && n[k] <= 2;
+          Extended[ExtendedCount++] = {a, {n[OfD], n[OfM], n[OfMp]}};
+        } else {
+          Doubles[doubles++] = {static_cast<double>(a), DoubleX.Find(n[OfD], n[OfF]), DoubleY.Find(n[OfM], n[OfMp])};
+        }
+      }
+    }
+    DoubleBegin[SeriesCount] = doubles;
+    WrittenBegin[SeriesCount] = written;
+  }
+
+  static constexpr bool SameShape(const ExtendedPair (&shape)[4], const Argument& arg) {
+    for (int k = 1; k < 5; ++k)
+      if (shape[k - 1].Value() != arg.B[k]) return false;
+    return true;
+  }
+};
+
+constexpr MoonPlan Plan;
+static_assert(Plan.Valid && Plan.DoubleBegin[SeriesCount] <= 64 && Plan.WrittenBegin[SeriesCount] <= 4 &&
+              Plan.ShapeCount == 2);
+
+constexpr bool MultiplesWithinPowers() {
+  for (const auto& table : MoonTables)
+    for (const MoonTerm& term : table)
+      for (int m : term.Arg.Multiples)
+        if (m < -MaxPower || m > MaxPower) return false;
+  return true;
+}
+static_assert(MultiplesWithinPowers());
+
+// cos and sin of an angle, extended.
+struct Rotation {
+  long double C, S;
+};
+
+inline Rotation operator*(const Rotation& a, const Rotation& b) {
+  return {a.C * b.C - a.S * b.S, a.S * b.C + a.C * b.S};
 }
 
-constexpr auto ML0Packed = Pack(ML0Terms);
-constexpr auto ML1Packed = Pack(ML1Terms);
-constexpr auto ML2Packed = Pack(ML2Terms);
-constexpr std::span<const PackedMoonTerm> MoonTables[] = {ML0Packed, ML1Packed, ML2Packed};
+// The rotations by 1 and 2 times D, M and M', extended.
+struct ExtendedPowers {
+  Rotation P[3][2];
+
+  template <int Which, int N>
+  Rotation Power() const {
+    static_assert(N != 0 && N >= -2 && N <= 2);
+    const Rotation& r = P[Which][(N < 0 ? -N : N) - 1];
+    if constexpr (N < 0) {
+      return {r.C, -r.S};
+    } else {
+      return r;
+    }
+  }
+};
+
+// Whether an extended term turns by any of the fundamentals from K on.
+template <int I, int K>
+constexpr bool TurnsFrom() {
+  for (int k = K; k < 3; ++k)
+    if (Plan.Extended[I].Multiples[k] != 0) return true;
+  return false;
+}
+
+// The rotation of an extended term: the product of the powers it has, in the order D, M, M'.
+template <int I, int K = 0>
+Rotation ExtendedRotation(const ExtendedPowers& p) {
+  static_assert(TurnsFrom<I, K>());
+  constexpr int n = Plan.Extended[I].Multiples[K];
+  if constexpr (n == 0) {
+    return ExtendedRotation<I, K + 1>(p);
+  } else if constexpr (TurnsFrom<I, K + 1>()) {
+    return p.Power<K, n>() * ExtendedRotation<I, K + 1>(p);
+  } else {
+    return p.Power<K, n>();
+  }
+}
+
+template <size_t... I>
+long double SumExtended(const ExtendedPowers& p, std::index_sequence<I...>) {
+  long double sum = 0;
+  ((sum = sum + Plan.Extended[I].A.Value() * ExtendedRotation<I>(p).S), ...);
+  return sum;
+}
+
+// A rotation in double as (cos, sin).
+DoublePair CosSin(const Rotation& r) { return DoublePair{static_cast<double>(r.C), static_cast<double>(r.S)}; }
+
+DoublePair Rotate(DoublePair cosSin, DoublePair by) {
+  // (c1 c2 - s1 s2, s1 c2 + c1 s2)
+  const DoublePair swapped = {-by[1], by[0]};
+  return cosSin[0] * by + cosSin[1] * swapped;
+}
+
+// The rotations by -4..4 times an angle in double, from those by 1 and 2.
+struct DoublePowers {
+  DoublePair P[2 * MaxPower + 1];
+  DoublePowers(DoublePair one, DoublePair two) {
+    const DoublePair three = Rotate(two, one), four = Rotate(two, two);
+    const DoublePair positive[MaxPower + 1] = {DoublePair{1, 0}, one, two, three, four};
+    for (int n = 0; n <= MaxPower; ++n) {
+      P[MaxPower + n] = positive[n];
+      P[MaxPower - n] = DoublePair{positive[n][0], -positive[n][1]};
+    }
+  }
+  DoublePair operator()(int n) const { return P[MaxPower + n]; }
+};
+
+using MoonSums = std::array<long double, SeriesCount>;
+
+MoonSums AllMoonSums(double T) {
+  const long double T1 = T;
+  const long double T2 = T1 * T1;
+  const long double T3 = T2 * T1;
+  const long double T4 = T3 * T1;
+  const ExtendedPair T2Pair = T2, T3Pair = T3, T4Pair = T4;
+  const auto value = [&](const long double (&b)[5]) {
+    return b[0] + b[1] * T + b[2] * T2Pair.Value() + b[3] * T3Pair.Value() + b[4] * T4Pair.Value();
+  };
+
+  // D, M and M', extended.
+  ExtendedPowers p;
+  const long double extendedArguments[3] = {value(D.B), value(M.B), value(Mp.B)};
+  for (int k = 0; k < 3; ++k) {
+    Rotation& one = p.P[k][0];
+    SeriesSinCos(extendedArguments[k], one.S, one.C);
+    p.P[k][1] = one * one;
+  }
+  const long double large = SumExtended(p, std::make_index_sequence<Plan.ExtendedCount>());
+
+  // In double: F and the written-out polynomials beyond b0, each as its extended value split
+  // into a double and the rest; two pairs, of which the second lane of the first is idle.
+  double hi[4], lo[4];
+  const long double doubleArguments[4] = {
+      value(F.B), 0,
+      Plan.Shapes[0][0].Value() * T + Plan.Shapes[0][1].Value() * T2Pair.Value() +
+          Plan.Shapes[0][2].Value() * T3Pair.Value() + Plan.Shapes[0][3].Value() * T4Pair.Value(),
+      Plan.Shapes[1][0].Value() * T + Plan.Shapes[1][1].Value() * T2Pair.Value() +
+          Plan.Shapes[1][2].Value() * T3Pair.Value() + Plan.Shapes[1][3].Value() * T4Pair.Value()};
+  for (int i = 0; i < 4; ++i) {
+    hi[i] = static_cast<double>(doubleArguments[i]);
+    lo[i] = static_cast<double>(doubleArguments[i] - hi[i]);
+  }
+  double sines[4], cosines[4];
+  if (std::fabs(hi[0]) < PairArgumentLimit && std::fabs(hi[2]) < PairArgumentLimit &&
+      std::fabs(hi[3]) < PairArgumentLimit) {
+    for (int i = 0; i < 4; i += 2) {
+      const SinCosPair v = PairSinCos(DoublePair{hi[i], hi[i + 1]}, DoublePair{lo[i], lo[i + 1]});
+      sines[i] = v.Sin[0];
+      sines[i + 1] = v.Sin[1];
+      cosines[i] = v.Cos[0];
+      cosines[i + 1] = v.Cos[1];
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      long double sine, cosine;
+      SeriesSinCos(doubleArguments[i], sine, cosine);
+      sines[i] = static_cast<double>(sine);
+      cosines[i] = static_cast<double>(cosine);
+    }
+  }
+
+  // The small terms' rotations in double. X is kept as (sin, cos), so that a term's
+  // sin X cos Y + cos X sin Y is the sum of the lanes of X times Y.
+  const DoublePair f1 = {cosines[0], sines[0]};
+  const DoublePowers dd(CosSin(p.P[0][0]), CosSin(p.P[0][1])), md(CosSin(p.P[1][0]), CosSin(p.P[1][1])),
+      mpd(CosSin(p.P[2][0]), CosSin(p.P[2][1])), fd(f1, Rotate(f1, f1));
+  DoublePair doubleX[Plan.DoubleX.Count], doubleY[Plan.DoubleY.Count];
+  for (int i = 0; i < Plan.DoubleX.Count; ++i) {
+    const DoublePair r = Rotate(dd(Plan.DoubleX.Multiples[i][0]), fd(Plan.DoubleX.Multiples[i][1]));
+    doubleX[i] = DoublePair{r[1], r[0]};
+  }
+  for (int i = 0; i < Plan.DoubleY.Count; ++i) {
+    doubleY[i] = Rotate(md(Plan.DoubleY.Multiples[i][0]), mpd(Plan.DoubleY.Multiples[i][1]));
+  }
+
+  MoonSums sums{};
+  for (int series = 0; series < SeriesCount; ++series) {
+    // Two accumulators, so that the additions of successive terms overlap.
+    DoublePair even = {0, 0}, odd = {0, 0};
+    int i = Plan.DoubleBegin[series];
+    for (; i + 1 < Plan.DoubleBegin[series + 1]; i += 2) {
+      const DoubleTerm& a = Plan.Doubles[i];
+      const DoubleTerm& b = Plan.Doubles[i + 1];
+      even += a.A * (doubleX[a.X] * doubleY[a.Y]);
+      odd += b.A * (doubleX[b.X] * doubleY[b.Y]);
+    }
+    if (i < Plan.DoubleBegin[series + 1]) {
+      const DoubleTerm& a = Plan.Doubles[i];
+      even += a.A * (doubleX[a.X] * doubleY[a.Y]);
+    }
+    const DoublePair small = even + odd;
+    double written = 0;
+    for (int w = Plan.WrittenBegin[series]; w < Plan.WrittenBegin[series + 1]; ++w) {
+      const WrittenTerm& term = Plan.Written[w];
+      written = written + (term.SinB0 * cosines[2 + term.Shape] + term.CosB0 * sines[2 + term.Shape]);
+    }
+    sums[series] = (series == 0 ? large : 0) + ((small[0] + small[1]) + written);
+  }
+  return sums;
+}
 
 constexpr long double ArcsecondsPerRadian = 206264.80624709635515L;
 
@@ -163,30 +315,15 @@ constexpr long double PrecessionLinear = 2.9965L;
 
 }  // namespace
 
-long double SumMoonSeries(MoonSeries series, double T) {
-  const long double T1 = T;
-  const long double T2 = T1 * T1;
-  const long double T3 = T2 * T1;
-  const long double T4 = T3 * T1;
-  const ExtendedPair T2Pair = T2, T3Pair = T3, T4Pair = T4;
-  long double sum = 0;
-  for (const PackedMoonTerm& term : MoonTables[static_cast<int>(series)]) {
-    const ExtendedPair* b = term.B;
-    const long double argument = b[0].Value() + b[1].Value() * T + b[2].Value() * T2Pair.Value() +
-                                 b[3].Value() * T3Pair.Value() + b[4].Value() * T4Pair.Value();
-    sum = sum + term.A.Value() * SeriesSin(argument);
-  }
-  return sum;
-}
+long double SumMoonSeries(MoonSeries series, double T) { return AllMoonSums(T)[static_cast<int>(series)]; }
 
 double MoonGeocentric(double t) {
   const double T = t / 36525;
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double T4 = T3 * T;
-  const long double s0 = SumMoonSeries(MoonSeries::ML0, T);
-  const long double s1 = SumMoonSeries(MoonSeries::ML1, T);
-  const long double s2 = SumMoonSeries(MoonSeries::ML2, T);
+  const MoonSums sums = AllMoonSums(T);
+  const long double s0 = sums[0], s1 = sums[1], s2 = sums[2];
   const double periodic = (s0 + s1 * T + s2 * T2) / ArcsecondsPerRadian;
   const double meanLongitude = 3.81034392032L + 8399.68473021L * T - 0.0000331919929753L * T2 +
                                0.0000000320170955005L * T3 - 0.000000000153637455544L * T4;

@@ -1,181 +1,286 @@
 // Earth's heliocentric position (VSOP87D, truncated), aberration and nutation in longitude.
 #include "astro/sun.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <iterator>
 #include <span>
 
 #include "astro/angle.h"
+#include "astro/series_terms.h"
 #include "astro/trig.h"
 
 namespace nongli {
 
 namespace {
 
-// One term contributes A cos(B + C tau): A and B in radians, C in radians per millennium.
-// Extended constants, held as pairs of doubles for speed (see ExtendedPair).
-struct EarthTerm {
-  ExtendedPair A, B, C;
+using namespace series;
+
+constexpr int SeriesCount = 8;
+
+// How the terms are evaluated, worked out by the compiler from the tables.
+//
+// Terms with C = 0 are constants. The largest periodic terms go with the Earth's mean motion
+// (L0 term 2) and its multiples 2 and 3 (L0 terms 3 and 17 and their kin in L1 to L4 and B0):
+// their sines and cosines come from one extended reduction and angle additions, A cos(B + x)
+// being (A cos B) cos x - (A sin B) sin x. Every other term has an amplitude below 4e-5 rad
+// (times tau^k): it is evaluated in double, from the sine and cosine of its frequency times
+// tau, the frequencies shared between series computed once, two at a time; its error, below
+// 1e-20 rad, is far under the last bit of the extended sums.
+constexpr long double MeanMotion = 6283.0758499914L;
+constexpr int MaxHarmonic = 3;
+
+struct ExtendedTerm {
+  int Harmonic;          // 1..3: the term's frequency is that multiple of the mean motion
+  ExtendedPair P, Q;     // A cos B and A sin B
 };
 
-constexpr EarthTerm L0Terms[] = {
-    // A                B                  C
-    {1.75347045673L, 0, 0},  // 1
-    {0.03341656456L, 4.66925680417L, 6283.0758499914L},  // 2
-    {0.00034894275L, 4.62610241759L, 12566.1516999828L},  // 3
-    {0.00003417571L, 2.82886579606L, 3.523118349L},  // 4
-    {0.00003497056L, 2.74411800971L, 5753.3848848968L},  // 5
-    {0.00003135896L, 3.62767041758L, 77713.7714681205L},  // 6
-    {0.00002676218L, 4.41808351397L, 7860.4193924392L},  // 7
-    {0.00002342687L, 6.13516237631L, 3930.2096962196L},  // 8
-    {0.00001273166L, 2.03709655772L, 529.6909650946L},  // 9
-    {0.00001324292L, 0.74246356352L, 11506.7697697936L},  // 10
-    {0.00000901855L, 2.04505443513L, 26.2983197998L},  // 11
-    {0.00001199167L, 1.10962944315L, 1577.3435424478L},  // 12
-    {0.00000857223L, 3.50849156957L, 398.1490034082L},  // 13
-    {0.00000779786L, 1.17882652114L, 5223.6939198022L},  // 14
-    {0.0000099025L, 5.23268129594L, 5884.9268465832L},  // 15
-    {0.00000753141L, 2.53339053818L, 5507.5532386674L},  // 16
-    {0.00000505264L, 4.58292563052L, 18849.2275499742L},  // 17
-    {0.00000492379L, 4.20506639861L, 775.522611324L},  // 18
-    {0.00000356655L, 2.91954116867L, 0.0673103028L},  // 19
-    {0.00000284125L, 1.89869034186L, 796.2980068164L},  // 20
-    {0.0000024281L, 0.34481140906L, 5486.777843175L},  // 21
-    {0.00000317087L, 5.84901952218L, 11790.6290886588L},  // 22
-    {0.00000271039L, 0.31488607649L, 10977.078804699L},  // 23
-    {0.0000020616L, 4.80646606059L, 2544.3144198834L},  // 24
-    {0.00000205385L, 1.86947813692L, 5573.1428014331L},  // 25
-    {0.00000202261L, 2.45767795458L, 6069.7767545534L},  // 26
-    {0.00000126184L, 1.0830263021L, 20.7753954924L},  // 27
-    {0.00000155516L, 0.83306073807L, 213.299095438L},  // 28
-    {0.00000115132L, 0.64544911683L, 0.9803210682L},  // 29
-    {0.00000102851L, 0.63599846727L, 4694.0029547076L},  // 30
-    {0.00000101724L, 4.26679821365L, 7.1135470008L},  // 31
-    {0.00000099206L, 6.20992940258L, 2146.1654164752L},  // 32
-    {0.00000132212L, 3.41118275555L, 2942.4634232916L},  // 33
-    {0.00000097607L, 0.6810127227L, 155.4203994342L},  // 34
-    {0.00000085128L, 1.29870743025L, 6275.9623029906L},  // 35
-    {0.00000074651L, 1.75508916159L, 5088.6288397668L},  // 36
-    {0.00000101895L, 0.97569221824L, 15720.8387848784L},  // 37
-    {0.00000084711L, 3.67080093025L, 71430.6956181291L},  // 38
-    {0.00000073547L, 4.67926565481L, 801.8209311238L},  // 39
-    {0.00000073874L, 3.50319443167L, 3154.6870848956L},  // 40
-    {0.00000078756L, 3.03698313141L, 12036.4607348882L},  // 41
-    {0.00000079637L, 1.807913307L, 17260.1546546904L},  // 42
-    {0.00000085803L, 5.98322631256L, 161000.6857376741L},  // 43
-    {0.00000056963L, 2.78430398043L, 6286.5989683404L},  // 44
-    {0.00000051145L, 0.28306864501L, 5856.4776591154L},  // 45
-    {0.00000055577L, 3.47006009062L, 6279.5527316424L},  // 46
-    {0.00000041036L, 5.36817351402L, 8429.2412664666L},  // 47
-    {0.00000051605L, 1.33282746983L, 1748.016413067L},  // 48
-    {0.00000051992L, 0.18914945834L, 12139.5535091068L},  // 49
-    {0.00000049L, 0.48735065033L, 1194.4470102246L},  // 50
-    {0.000000392L, 6.16832995016L, 10447.3878396044L},  // 51
-    {0.00000035566L, 1.77597314691L, 6812.766815086L},  // 52
-    {0.0000003677L, 6.04133859347L, 10213.285546211L},  // 53
-    {0.00000036596L, 2.56955238628L, 1059.3819301892L},  // 54
-    {0.00000033291L, 0.59309499459L, 17789.845619785L},  // 55
-    {0.00000035954L, 1.70876111898L, 2352.8661537718L},  // 56
+struct DoubleTerm {
+  DoublePair Coefficients;  // A cos B and -A sin B, against the frequency's cosine and sine
+  int Rotation;             // index of the frequency's rotation
 };
 
-constexpr EarthTerm L1Terms[] = {
-    // A                B                  C
-    {6283.31966747491L, 0, 0},  // 1
-    {0.00206058863L, 2.67823455584L, 6283.0758499914L},  // 2
-    {0.0000430343L, 2.63512650414L, 12566.1516999828L},  // 3
-    {0.00000425264L, 1.59046980729L, 3.523118349L},  // 4
-    {0.00000108977L, 2.96618001993L, 1577.3435424478L},  // 5
-    {0.00000093478L, 2.59212835365L, 18849.2275499742L},  // 6
-    {0.00000119261L, 5.79557487799L, 26.2983197998L},  // 7
-    {0.00000072122L, 1.13846158196L, 529.6909650946L},  // 8
-    {0.00000067768L, 1.87472304791L, 398.1490034082L},  // 9
-    {0.00000067327L, 4.40918235168L, 5507.5532386674L},  // 10
-    {0.00000059027L, 2.8879703846L, 5223.6939198022L},  // 11
-    {0.00000055976L, 2.17471680261L, 155.4203994342L},  // 12
-    {0.00000045407L, 0.39803079805L, 796.2980068164L},  // 13
-    {0.00000036369L, 0.46624739835L, 775.522611324L},  // 14
-    {0.00000028958L, 2.64707383882L, 7.1135470008L},  // 15
-    {0.00000019097L, 1.84628332577L, 5486.777843175L},  // 16
-    {0.00000020844L, 5.34138275149L, 0.9803210682L},  // 17
-    {0.00000018508L, 4.96855124577L, 213.299095438L},  // 18
-    {0.00000016233L, 0.03216483047L, 2544.3144198834L},  // 19
-    {0.00000017293L, 2.99116864949L, 6275.9623029906L},  // 20
+// A frequency's rotation from two others: VSOP87's frequencies are integer combinations of
+// the planets' mean motions, and 39 of the 55 in the tables (besides the mean motion's
+// harmonics) are, to their last decimal, the sum or difference of two others. e^(i(a +- b) tau) = e^(ia tau) e^(+-ib tau) costs a product
+// instead of a sine and a cosine. Using the constants' binary values for a +- b moves the
+// argument by under 1e-14 rad even 8 millennia away, and each product adds a rounding of a
+// double: the terms' error stays below 1e-19 rad.
+struct DerivedRotation {
+  int Target, First, Second;
+  bool Difference;
 };
 
-constexpr EarthTerm L2Terms[] = {
-    // A                B                  C
-    {0.0005291887L, 0, 0},  // 1
-    {0.00008719837L, 1.07209665242L, 6283.0758499914L},  // 2
-    {0.00000309125L, 0.86728818832L, 12566.1516999828L},  // 3
-    {0.00000027339L, 0.05297871691L, 3.523118349L},  // 4
-    {0.00000016334L, 5.18826691036L, 26.2983197998L},  // 5
-    {0.00000015752L, 3.6845788943L, 155.4203994342L},  // 6
-    {0.00000009541L, 0.75742297675L, 18849.2275499742L},  // 7
-    {0.00000008937L, 2.05705419118L, 77713.7714681205L},  // 8
-    {0.00000006952L, 0.8267330541L, 775.522611324L},  // 9
-    {0.00000005064L, 4.66284525271L, 1577.3435424478L},  // 10
+constexpr int Harmonic(long double c) {
+  for (int h = 1; h <= MaxHarmonic; ++h)
+    if (c == h * MeanMotion) return h;
+  return 0;
+}
+
+struct EarthPlan {
+  ExtendedPair Constant[SeriesCount]{};
+  int ExtendedBegin[SeriesCount + 1]{};
+  ExtendedTerm Extended[32]{};
+  int DoubleBegin[SeriesCount + 1]{};
+  DoubleTerm Doubles[128]{};
+  // Rotations 0..2 are the mean motion's harmonics 1..3 (from the extended ones), then one per
+  // distinct frequency of the double terms.
+  int RotationCount = MaxHarmonic;
+  // The rotations computed by sine and cosine, two at a time: their indices (the padding's is
+  // RotationCount, a spare slot) and frequencies, as a 26-bit high part (whose products with
+  // the 26-bit high part of tau are exact) and the rest.
+  int BasisCount = 0;
+  int Basis[64]{};
+  double BasisHi[64]{}, BasisLo[64]{};
+  // The others, in an order where each comes after its two.
+  int DerivedCount = 0;
+  DerivedRotation Derived[64]{};
+
+  constexpr EarthPlan() {
+    long double frequencies[64 + MaxHarmonic]{};
+    for (int h = 1; h <= MaxHarmonic; ++h) frequencies[h - 1] = h * MeanMotion;
+    int extended = 0, doubles = 0;
+    for (int series = 0; series < SeriesCount; ++series) {
+      long double constant = 0;
+      ExtendedBegin[series] = extended;
+      DoubleBegin[series] = doubles;
+      for (const EarthTerm& term : EarthTables[series]) {
+        const long double a = term.A.Value(), b = term.B.Value(), c = term.C.Value();
+        long double sinB = 0, cosB = 0;
+        ConstantSinCos(b, sinB, cosB);
+        if (c == 0) {
+          constant = constant + a * cosB;
+        } else if (Harmonic(c) != 0) {
+          Extended[extended++] = {Harmonic(c), a * cosB, a * sinB};
+        } else {
+          int f = MaxHarmonic;
+          while (f < RotationCount && frequencies[f] != c) ++f;
+          if (f == RotationCount) frequencies[RotationCount++] = c;
+          Doubles[doubles++] = {DoublePair{static_cast<double>(a * cosB), static_cast<double>(-(a * sinB))}, f};
+        }
+      }
+      Constant[series] = constant;
+    }
+    ExtendedBegin[SeriesCount] = extended;
+    DoubleBegin[SeriesCount] = doubles;
+
+    // Each frequency's ways to be a sum or difference of two others, found by looking up the
+    // sum and the difference of every pair among the frequencies sorted.
+    int sorted[64 + MaxHarmonic]{};
+    for (int i = 0; i < RotationCount; ++i) {
+      int j = i;
+      for (; j > 0 && frequencies[sorted[j - 1]] > frequencies[i]; --j) sorted[j] = sorted[j - 1];
+      sorted[j] = i;
+    }
+    const auto find = [&](long double c) {
+      int low = 0, high = RotationCount;  // the first at or above c - tolerance
+      while (low < high) {
+        const int middle = (low + high) / 2;
+        if (frequencies[sorted[middle]] < c - Tolerance) {
+          low = middle + 1;
+        } else {
+          high = middle;
+        }
+      }
+      return low < RotationCount && Same(frequencies[sorted[low]], c) ? sorted[low] : -1;
+    };
+    constexpr int MaxWays = 8;
+    DerivedRotation ways[64 + MaxHarmonic][MaxWays]{};
+    int wayCount[64 + MaxHarmonic]{};
+    const auto add = [&](int f, const DerivedRotation& way) {
+      if (f >= MaxHarmonic && f != way.First && f != way.Second && wayCount[f] < MaxWays) ways[f][wayCount[f]++] = way;
+    };
+    for (int a = 0; a < RotationCount; ++a) {
+      for (int b = 0; b < RotationCount; ++b) {
+        if (frequencies[a] <= frequencies[b]) continue;
+        const int sum = find(frequencies[a] + frequencies[b]);
+        if (sum >= 0) add(sum, {sum, a, b, false});
+        const int difference = find(frequencies[a] - frequencies[b]);
+        if (difference >= 0) add(difference, {difference, a, b, true});
+      }
+    }
+    // Derive what can be derived from what is known; when nothing more can, compute the first
+    // rotation still unknown, and go on.
+    bool known[64 + MaxHarmonic]{};
+    for (int h = 0; h < MaxHarmonic; ++h) known[h] = true;
+    for (;;) {
+      bool progress = true;
+      while (progress) {
+        progress = false;
+        for (int f = MaxHarmonic; f < RotationCount; ++f) {
+          for (int w = 0; w < wayCount[f] && !known[f]; ++w) {
+            if (known[ways[f][w].First] && known[ways[f][w].Second]) {
+              Derived[DerivedCount++] = ways[f][w];
+              known[f] = progress = true;
+            }
+          }
+        }
+      }
+      int f = MaxHarmonic;
+      while (f < RotationCount && known[f]) ++f;
+      if (f == RotationCount) break;
+      known[f] = true;
+      Basis[BasisCount] = f;
+      BasisHi[BasisCount] = HighBits(frequencies[f]);
+      BasisLo[BasisCount] = static_cast<double>(frequencies[f] - BasisHi[BasisCount]);
+      ++BasisCount;
+    }
+    if (BasisCount % 2 != 0) Basis[BasisCount++] = RotationCount;
+
+    // Level by level (a rotation's level is one more than its two's), so that successive
+    // products do not wait for each other.
+    int level[64 + MaxHarmonic + 1]{};
+    for (int i = 0; i < DerivedCount; ++i) {
+      const DerivedRotation& step = Derived[i];
+      level[step.Target] = 1 + (level[step.First] > level[step.Second] ? level[step.First] : level[step.Second]);
+    }
+    for (int i = 1; i < DerivedCount; ++i) {
+      for (int j = i; j > 0 && level[Derived[j - 1].Target] > level[Derived[j].Target]; --j) {
+        const DerivedRotation swapped = Derived[j];
+        Derived[j] = Derived[j - 1];
+        Derived[j - 1] = swapped;
+      }
+    }
+  }
+
+  // Equal to the table's last decimal (1e-10): their binary values differ by rounding only.
+  static constexpr long double Tolerance = 1e-11L;
+  static constexpr bool Same(long double x, long double y) { return x - y < Tolerance && y - x < Tolerance; }
+
+  // x rounded to 26 significant bits.
+  static constexpr double HighBits(long double x) {
+    if (x == 0) return 0;
+    long double unit = 1;
+    while (x >= unit * 0x1p26L) unit = unit * 2;
+    while (x < unit * 0x1p25L) unit = unit / 2;
+    return static_cast<double>(static_cast<long long>(x / unit + 0.5L) * unit);
+  }
 };
 
-constexpr EarthTerm L3Terms[] = {
-    // A                B                  C
-    {0.00000289226L, 5.84384198723L, 6283.0758499914L},  // 1
-    {0.00000034955L, 0, 0},  // 2
-    {0.00000016819L, 5.48766912348L, 12566.1516999828L},  // 3
-};
+constexpr EarthPlan Plan;
+static_assert(Plan.RotationCount < 64 && Plan.ExtendedBegin[SeriesCount] <= 32 &&
+              Plan.DoubleBegin[SeriesCount] <= 128);
 
-constexpr EarthTerm L4Terms[] = {
-    // A                B                  C
-    {0.00000114084L, 3.14159265359L, 0},  // 1
-    {0.00000007717L, 4.13446589358L, 6283.0758499914L},  // 2
-    {0.00000000765L, 3.83803776214L, 12566.1516999828L},  // 3
-};
+// Up to 26 millennia from J2000 every basis frequency times tau is within the range the pair
+// reduction handles exactly; beyond, the sums are made term by term.
+constexpr double PairedTauLimit = [] {
+  double largest = 0;
+  for (int i = 0; i < Plan.BasisCount; ++i) largest = std::max(largest, Plan.BasisHi[i] + Plan.BasisLo[i]);
+  return PairArgumentLimit / largest;
+}();
 
-constexpr EarthTerm L5Terms[] = {
-    // A                B                  C
-    {0.00000000878L, 3.14159265359L, 0},  // 1
-};
+using EarthSums = std::array<long double, SeriesCount>;
 
-constexpr EarthTerm B0Terms[] = {
-    // A                B                  C
-    {0.0000027962L, 3.19870156017L, 84334.6615813083L},  // 1
-    {0.00000101643L, 5.42248619256L, 5507.5532386674L},  // 2
-    {0.00000080445L, 3.88013204458L, 5223.6939198022L},  // 3
-    {0.00000043806L, 3.70444689758L, 2352.8661537718L},  // 4
-    {0.00000031933L, 4.00026369781L, 1577.3435424478L},  // 5
-    {0.00000022724L, 3.9847383156L, 1047.7473117547L},  // 6
-    {0.00000016392L, 3.56456119782L, 5856.4776591154L},  // 7
-    {0.00000018141L, 4.98367470263L, 6283.0758499914L},  // 8
-    {0.00000014443L, 3.70275614914L, 9437.762934887L},  // 9
-    {0.00000014304L, 3.41117857525L, 10213.285546211L},  // 10
-};
+// Every series' sum term by term, each term's cosine in extended precision.
+EarthSums TermByTermSums(double tau) {
+  EarthSums sums{};
+  for (int series = 0; series < SeriesCount; ++series) {
+    long double sum = 0;
+    for (const EarthTerm& term : EarthTables[series]) {
+      sum = sum + term.A.Value() * SeriesCos(term.B.Value() + term.C.Value() * tau);
+    }
+    sums[series] = sum;
+  }
+  return sums;
+}
 
-constexpr EarthTerm B1Terms[] = {
-    // A                B                  C
-    {0.0000000903L, 3.8972906189L, 5507.5532386674L},  // 1
-    {0.00000006177L, 1.73038850355L, 5223.6939198022L},  // 2
-};
-constexpr std::span<const EarthTerm> EarthTables[] = {L0Terms, L1Terms, L2Terms, L3Terms,
-                                                       L4Terms, L5Terms, B0Terms, B1Terms};
+EarthSums AllEarthSums(double tau) {
+  if (!(std::fabs(tau) <= PairedTauLimit)) return TermByTermSums(tau);
 
-// Nutation term: argument a0 + a1 T + a2 T^2 + a3 T^3 + a4 T^4 (radians, T in centuries),
-// contribution (A + A' T / 10) sin(argument) in units of 0.0001".
-struct NutationTerm {
-  long double A0, A1, A2, A3, A4;
-  double Amplitude, Rate;
-};
+  // The mean motion and its multiples, extended.
+  long double sines[MaxHarmonic + 1], cosines[MaxHarmonic + 1];
+  SeriesSinCos(MeanMotion * tau, sines[1], cosines[1]);
+  sines[2] = 2 * (sines[1] * cosines[1]);
+  cosines[2] = (cosines[1] - sines[1]) * (cosines[1] + sines[1]);
+  sines[3] = sines[2] * cosines[1] + cosines[2] * sines[1];
+  cosines[3] = cosines[2] * cosines[1] - sines[2] * sines[1];
 
-constexpr NutationTerm NutationTerms[] = {
-    // a0           a1                 a2                a3                  a4                    A     A'
-    {2.1824391966L, -33.757045954L, 0.0000362262L, 0.00000003734L, -0.00000000028793L, -171996, -1742},  // Ω
-    {3.5069406862L, 1256.663930738L, 0.0000105845L, 0.00000000069813L, -0.00000000022815L, -13187, -16},  // 2F − 2D + 2Ω
-    {1.3375032491L, 16799.418221925L, -0.0000511866L, 0.000000064626L, -0.00000000053543L, -2274, -2},  // 2F + 2Ω
-    {4.3648783932L, -67.514091907L, 0.0000724525L, 0.000000074681L, -0.00000000057586L, 2062, 2},  // 2Ω
-    {0.0431251803L, -628.301955171L, 0.000002682L, 0.00000000065935L, 0.000000000055705L, -1426, 34},  // −M
-    {2.3555557435L, 8328.691425719L, 0.0001545547L, 0.00000025033L, -0.0000000011863L, 712, 1},  // M′
-    {3.4638155059L, 1884.965885909L, 0.0000079025L, 0.000000000038785L, -0.00000000028386L, -517, 12},  // 2F − 2D + 2Ω + M
-    {5.4382493597L, 16833.175267879L, -0.0000874129L, 0.000000027285L, -0.0000000002475L, -386, -4},  // 2F + Ω
-    {3.6930589926L, 25128.109647645L, 0.0001033681L, 0.00000031496L, -0.0000000017218L, -301, 0},  // 2F + 2Ω + M′
-    {3.5500658664L, 628.361975567L, 0.0000132664L, 0.0000000013575L, -0.00000000017245L, 217, -5},  // 2F − 2D + 2Ω − M
-};
+  // The rotations of the double terms' frequencies: the harmonics from the extended ones,
+  // the basis from its frequencies times tau, two at a time, as exact products of high parts
+  // plus the rest (Veltkamp's split of tau into 26 + 27 bits), the others by products.
+  DoublePair cosSin[Plan.RotationCount + 1];
+  for (int h = 1; h <= MaxHarmonic; ++h) {
+    cosSin[h - 1] = DoublePair{static_cast<double>(cosines[h]), static_cast<double>(sines[h])};
+  }
+  const double tauSplitter = tau * 0x1.0000002p27;  // 2^27 + 1
+  const double tauHi = tauSplitter - (tauSplitter - tau);
+  const double tauLo = tau - tauHi;
+  for (int i = 0; i < Plan.BasisCount; i += 2) {
+    const DoublePair cHi = {Plan.BasisHi[i], Plan.BasisHi[i + 1]};
+    const DoublePair cLo = {Plan.BasisLo[i], Plan.BasisLo[i + 1]};
+    const SinCosPair v = PairSinCos(cHi * tauHi, cHi * tauLo + cLo * tau);
+    cosSin[Plan.Basis[i]] = DoublePair{v.Cos[0], v.Sin[0]};
+    cosSin[Plan.Basis[i + 1]] = DoublePair{v.Cos[1], v.Sin[1]};
+  }
+  for (int i = 0; i < Plan.DerivedCount; ++i) {
+    const DerivedRotation& step = Plan.Derived[i];
+    const DoublePair a = cosSin[step.First];
+    const DoublePair b = step.Difference ? cosSin[step.Second] * DoublePair{1, -1} : cosSin[step.Second];
+    // (ca cb - sa sb, sa cb + ca sb)
+    cosSin[step.Target] = a[0] * b + a[1] * DoublePair{-b[1], b[0]};
+  }
+
+  EarthSums sums{};
+  for (int series = 0; series < SeriesCount; ++series) {
+    // Two accumulators, so that the additions of successive terms overlap.
+    DoublePair even = {0, 0}, odd = {0, 0};
+    int i = Plan.DoubleBegin[series];
+    for (; i + 1 < Plan.DoubleBegin[series + 1]; i += 2) {
+      even += Plan.Doubles[i].Coefficients * cosSin[Plan.Doubles[i].Rotation];
+      odd += Plan.Doubles[i + 1].Coefficients * cosSin[Plan.Doubles[i + 1].Rotation];
+    }
+    if (i < Plan.DoubleBegin[series + 1]) even += Plan.Doubles[i].Coefficients * cosSin[Plan.Doubles[i].Rotation];
+    const DoublePair small = even + odd;
+    long double sum = Plan.Constant[series].Value();
+    for (int i = Plan.ExtendedBegin[series]; i < Plan.ExtendedBegin[series + 1]; ++i) {
+      const ExtendedTerm& term = Plan.Extended[i];
+      sum = sum + (term.P.Value() * cosines[term.Harmonic] - term.Q.Value() * sines[term.Harmonic]);
+    }
+    sums[series] = sum + (small[0] + small[1]);
+  }
+  return sums;
+}
 
 // 0.0001" units per radian.
 constexpr long double NutationUnitsPerRadian = 2062648062.4709635515L;
@@ -185,13 +290,7 @@ constexpr long double Kappa = 0.0000993650849745411715L;
 
 }  // namespace
 
-long double SumEarthSeries(EarthSeries series, double tau) {
-  long double sum = 0;
-  for (const EarthTerm& term : EarthTables[static_cast<int>(series)]) {
-    sum = sum + term.A.Value() * SeriesCos(term.B.Value() + term.C.Value() * tau);
-  }
-  return sum;
-}
+long double SumEarthSeries(EarthSeries series, double tau) { return AllEarthSums(tau)[static_cast<int>(series)]; }
 
 EclipticPosition EarthHeliocentric(double t) {
   const double tau = t / 365250;
@@ -199,10 +298,9 @@ EclipticPosition EarthHeliocentric(double t) {
   const double tau3 = tau2 * tau;
   const double tau4 = tau3 * tau;
   const double tau5 = tau4 * tau;
-  const long double l = SumEarthSeries(EarthSeries::L0, tau) + SumEarthSeries(EarthSeries::L1, tau) * tau +
-                        SumEarthSeries(EarthSeries::L2, tau) * tau2 + SumEarthSeries(EarthSeries::L3, tau) * tau3 +
-                        SumEarthSeries(EarthSeries::L4, tau) * tau4 + SumEarthSeries(EarthSeries::L5, tau) * tau5;
-  const double b = SumEarthSeries(EarthSeries::B0, tau) + SumEarthSeries(EarthSeries::B1, tau) * tau;
+  const EarthSums S = AllEarthSums(tau);
+  const long double l = S[0] + S[1] * tau + S[2] * tau2 + S[3] * tau3 + S[4] * tau4 + S[5] * tau5;
+  const double b = S[6] + S[7] * tau;
   return {static_cast<double>(NormalizeAngle(l)), b};
 }
 
@@ -218,8 +316,18 @@ void Aberration(EclipticPosition& position, double t) {
   const double e = 0.016708634L - 0.000042037L * T - 0.0000001267L * T2;
   const double lambda = position.Longitude;
   const double beta = position.Latitude;
-  const long double corrected =
-      lambda - Kappa * (std::cos(sunMean - lambda) - e * std::cos(perihelion - lambda)) / std::cos(beta);
+  // Both cosines at once; the C library takes arguments beyond the pair's range.
+  const double toMean = sunMean - lambda, toPerihelion = perihelion - lambda;
+  double cosMean, cosPerihelion;
+  if (std::fabs(toMean) < PairArgumentLimit && std::fabs(toPerihelion) < PairArgumentLimit) {
+    const SinCosPair v = PairSinCos(DoublePair{toMean, toPerihelion}, DoublePair{0, 0});
+    cosMean = v.Cos[0];
+    cosPerihelion = v.Cos[1];
+  } else {
+    cosMean = std::cos(toMean);
+    cosPerihelion = std::cos(toPerihelion);
+  }
+  const long double corrected = lambda - Kappa * (cosMean - e * cosPerihelion) / std::cos(beta);
   position.Longitude = static_cast<double>(NormalizeAngle(corrected));
 }
 
@@ -228,10 +336,28 @@ double Nutation(double t) {
   const double T2 = T * T;
   const double T3 = T2 * T;
   const double T4 = T3 * T;
+  constexpr int Count = std::size(NutationTerms);
+  double phi[Count];
+  bool paired = true;  // every argument within the pair's range
+  for (int i = 0; i < Count; ++i) {
+    const NutationTerm& term = NutationTerms[i];
+    phi[i] = term.A0.Value() + term.A1.Value() * T + term.A2.Value() * T2 + term.A3.Value() * T3 + term.A4.Value() * T4;
+    paired = paired && std::fabs(phi[i]) < PairArgumentLimit;
+  }
+  double sines[Count];
+  if (paired) {
+    static_assert(Count % 2 == 0);
+    for (int i = 0; i < Count; i += 2) {
+      const SinCosPair v = PairSinCos(DoublePair{phi[i], phi[i + 1]}, DoublePair{0, 0});
+      sines[i] = v.Sin[0];
+      sines[i + 1] = v.Sin[1];
+    }
+  } else {
+    for (int i = 0; i < Count; ++i) sines[i] = std::sin(phi[i]);
+  }
   double sum = 0;
-  for (const NutationTerm& term : NutationTerms) {
-    const double phi = term.A0 + term.A1 * T + term.A2 * T2 + term.A3 * T3 + term.A4 * T4;
-    sum = sum + (term.Amplitude + term.Rate * T / 10) * std::sin(phi);
+  for (int i = 0; i < Count; ++i) {
+    sum = sum + (NutationTerms[i].Amplitude + NutationTerms[i].Rate * T / 10) * sines[i];
   }
   return sum / NutationUnitsPerRadian;
 }
