@@ -20,9 +20,10 @@
 //
 // Accuracy: solar terms and new moons come from truncated VSOP87D and ELP-2000/82 series with
 // delta-T from a cubic table, in civil time UTC+8; against published times of 2024 they are
-// within a minute. Lunar dates agree with the published calendar for 1900-2100; far from the
-// present, where delta-T is extrapolated and the series are truncated, a new moon or term
-// within minutes of midnight may fall on the neighbouring day.
+// within a minute. New years and leap months agree with the official calendar (Purple Mountain
+// Observatory) in every year compared, 1900 to 2034; far from the present, where delta-T is
+// extrapolated and the series are truncated, a new moon or term within minutes of midnight may
+// fall on the neighbouring day.
 //
 // Threads: every function is pure or, for those taking a LunarCalendar, as safe as that object,
 // which may be shared between threads (it locks).
