@@ -100,7 +100,7 @@ long double WholeTurns(long double turns) {
 
 }  // namespace
 
-long double NormalizeAngle(long double angle) {
+long double angle_detail::NormalizeFar(long double angle) {
   if (angle > TwoPi) {
     const long double turns = angle / TwoPi;
     angle = (turns - WholeTurns(turns)) * TwoPi;

@@ -214,6 +214,47 @@ struct DoublePowers {
 
 using MoonSums = std::array<long double, SeriesCount>;
 
+// The small terms' rotations and sums, unrolled: every index a constant.
+template <size_t... X, size_t... Y>
+inline void MakeRotations(DoublePair* doubleX, DoublePair* doubleY, const DoublePowers& d, const DoublePowers& m,
+                          const DoublePowers& mp, const DoublePowers& f, std::index_sequence<X...>,
+                          std::index_sequence<Y...>) {
+  // X as (sin, cos), so that a term's sin X cos Y + cos X sin Y is the sum of the lanes of X
+  // times Y.
+  const auto swapped = [](DoublePair r) { return DoublePair{r[1], r[0]}; };
+  ((doubleX[X] = swapped(Rotate(d(Plan.DoubleX.Multiples[X][0]), f(Plan.DoubleX.Multiples[X][1])))), ...);
+  ((doubleY[Y] = Rotate(m(Plan.DoubleY.Multiples[Y][0]), mp(Plan.DoubleY.Multiples[Y][1]))), ...);
+}
+
+// A series' double terms, alternately into two accumulators so that successive additions
+// overlap.
+template <int Series, size_t... I>
+inline double DoubleSum(const DoublePair* doubleX, const DoublePair* doubleY, std::index_sequence<I...>) {
+  constexpr int first = Plan.DoubleBegin[Series];
+  DoublePair sums[2] = {{0, 0}, {0, 0}};
+  ((sums[I % 2] += Plan.Doubles[first + I].A * (doubleX[Plan.Doubles[first + I].X] * doubleY[Plan.Doubles[first + I].Y])),
+   ...);
+  const DoublePair sum = sums[0] + sums[1];
+  return sum[0] + sum[1];
+}
+
+template <size_t... S>
+inline void SumSeries(MoonSums& sums, long double large, const DoublePair* doubleX, const DoublePair* doubleY,
+                      const double* sines, const double* cosines, std::index_sequence<S...>) {
+  const auto written = [&](int series) {
+    double sum = 0;
+    for (int w = Plan.WrittenBegin[series]; w < Plan.WrittenBegin[series + 1]; ++w) {
+      const WrittenTerm& term = Plan.Written[w];
+      sum = sum + (term.SinB0 * cosines[2 + term.Shape] + term.CosB0 * sines[2 + term.Shape]);
+    }
+    return sum;
+  };
+  ((sums[S] = (S == 0 ? large : 0) +
+              (DoubleSum<S>(doubleX, doubleY, std::make_index_sequence<Plan.DoubleBegin[S + 1] - Plan.DoubleBegin[S]>()) +
+               written(S))),
+   ...);
+}
+
 MoonSums AllMoonSums(double T) {
   const long double T1 = T;
   const long double T2 = T1 * T1;
@@ -266,43 +307,16 @@ MoonSums AllMoonSums(double T) {
     }
   }
 
-  // The small terms' rotations in double. X is kept as (sin, cos), so that a term's
-  // sin X cos Y + cos X sin Y is the sum of the lanes of X times Y.
+  // The small terms' rotations in double.
   const DoublePair f1 = {cosines[0], sines[0]};
   const DoublePowers dd(CosSin(p.P[0][0]), CosSin(p.P[0][1])), md(CosSin(p.P[1][0]), CosSin(p.P[1][1])),
       mpd(CosSin(p.P[2][0]), CosSin(p.P[2][1])), fd(f1, Rotate(f1, f1));
   DoublePair doubleX[Plan.DoubleX.Count], doubleY[Plan.DoubleY.Count];
-  for (int i = 0; i < Plan.DoubleX.Count; ++i) {
-    const DoublePair r = Rotate(dd(Plan.DoubleX.Multiples[i][0]), fd(Plan.DoubleX.Multiples[i][1]));
-    doubleX[i] = DoublePair{r[1], r[0]};
-  }
-  for (int i = 0; i < Plan.DoubleY.Count; ++i) {
-    doubleY[i] = Rotate(md(Plan.DoubleY.Multiples[i][0]), mpd(Plan.DoubleY.Multiples[i][1]));
-  }
+  MakeRotations(doubleX, doubleY, dd, md, mpd, fd, std::make_index_sequence<Plan.DoubleX.Count>(),
+                std::make_index_sequence<Plan.DoubleY.Count>());
 
   MoonSums sums{};
-  for (int series = 0; series < SeriesCount; ++series) {
-    // Two accumulators, so that the additions of successive terms overlap.
-    DoublePair even = {0, 0}, odd = {0, 0};
-    int i = Plan.DoubleBegin[series];
-    for (; i + 1 < Plan.DoubleBegin[series + 1]; i += 2) {
-      const DoubleTerm& a = Plan.Doubles[i];
-      const DoubleTerm& b = Plan.Doubles[i + 1];
-      even += a.A * (doubleX[a.X] * doubleY[a.Y]);
-      odd += b.A * (doubleX[b.X] * doubleY[b.Y]);
-    }
-    if (i < Plan.DoubleBegin[series + 1]) {
-      const DoubleTerm& a = Plan.Doubles[i];
-      even += a.A * (doubleX[a.X] * doubleY[a.Y]);
-    }
-    const DoublePair small = even + odd;
-    double written = 0;
-    for (int w = Plan.WrittenBegin[series]; w < Plan.WrittenBegin[series + 1]; ++w) {
-      const WrittenTerm& term = Plan.Written[w];
-      written = written + (term.SinB0 * cosines[2 + term.Shape] + term.CosB0 * sines[2 + term.Shape]);
-    }
-    sums[series] = (series == 0 ? large : 0) + ((small[0] + small[1]) + written);
-  }
+  SumSeries(sums, large, doubleX, doubleY, sines, cosines, std::make_index_sequence<SeriesCount>());
   return sums;
 }
 

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <iterator>
 #include <span>
+#include <utility>
 
 #include "astro/angle.h"
 #include "astro/series_terms.h"
@@ -225,6 +226,57 @@ EarthSums TermByTermSums(double tau) {
   return sums;
 }
 
+// The derived rotations, each a product of two computed before it: unrolled, every index a
+// constant.
+template <size_t I>
+inline void Derive(DoublePair* cosSin) {
+  constexpr DerivedRotation step = Plan.Derived[I];
+  const DoublePair a = cosSin[step.First];
+  const DoublePair b = step.Difference ? cosSin[step.Second] * DoublePair{1, -1} : cosSin[step.Second];
+  // (ca cb - sa sb, sa cb + ca sb)
+  cosSin[step.Target] = a[0] * b + a[1] * DoublePair{-b[1], b[0]};
+}
+
+template <size_t... I>
+inline void DeriveRotations(DoublePair* cosSin, std::index_sequence<I...>) {
+  (Derive<I>(cosSin), ...);
+}
+
+// A series' double terms, alternately into two accumulators so that successive additions
+// overlap; unrolled.
+template <int Series, size_t... I>
+inline double DoubleSum(const DoublePair* cosSin, std::index_sequence<I...>) {
+  constexpr int first = Plan.DoubleBegin[Series];
+  DoublePair sums[2] = {{0, 0}, {0, 0}};
+  ((sums[I % 2] += Plan.Doubles[first + I].Coefficients * cosSin[Plan.Doubles[first + I].Rotation]), ...);
+  const DoublePair sum = sums[0] + sums[1];
+  return sum[0] + sum[1];
+}
+
+template <int Series, size_t... I>
+inline long double ExtendedSum(const long double* sines, const long double* cosines, std::index_sequence<I...>) {
+  constexpr int first = Plan.ExtendedBegin[Series];
+  long double sum = Plan.Constant[Series].Value();
+  ((sum = sum + (Plan.Extended[first + I].P.Value() * cosines[Plan.Extended[first + I].Harmonic] -
+                 Plan.Extended[first + I].Q.Value() * sines[Plan.Extended[first + I].Harmonic])),
+   ...);
+  return sum;
+}
+
+template <int Series>
+inline long double SeriesSum(const DoublePair* cosSin, const long double* sines, const long double* cosines) {
+  constexpr int extended = Plan.ExtendedBegin[Series + 1] - Plan.ExtendedBegin[Series];
+  constexpr int doubles = Plan.DoubleBegin[Series + 1] - Plan.DoubleBegin[Series];
+  return ExtendedSum<Series>(sines, cosines, std::make_index_sequence<extended>()) +
+         DoubleSum<Series>(cosSin, std::make_index_sequence<doubles>());
+}
+
+template <size_t... S>
+inline void SumSeries(EarthSums& sums, const DoublePair* cosSin, const long double* sines, const long double* cosines,
+                      std::index_sequence<S...>) {
+  ((sums[S] = SeriesSum<S>(cosSin, sines, cosines)), ...);
+}
+
 EarthSums AllEarthSums(double tau) {
   if (!(std::fabs(tau) <= PairedTauLimit)) return TermByTermSums(tau);
 
@@ -253,32 +305,10 @@ EarthSums AllEarthSums(double tau) {
     cosSin[Plan.Basis[i]] = DoublePair{v.Cos[0], v.Sin[0]};
     cosSin[Plan.Basis[i + 1]] = DoublePair{v.Cos[1], v.Sin[1]};
   }
-  for (int i = 0; i < Plan.DerivedCount; ++i) {
-    const DerivedRotation& step = Plan.Derived[i];
-    const DoublePair a = cosSin[step.First];
-    const DoublePair b = step.Difference ? cosSin[step.Second] * DoublePair{1, -1} : cosSin[step.Second];
-    // (ca cb - sa sb, sa cb + ca sb)
-    cosSin[step.Target] = a[0] * b + a[1] * DoublePair{-b[1], b[0]};
-  }
+  DeriveRotations(cosSin, std::make_index_sequence<Plan.DerivedCount>());
 
   EarthSums sums{};
-  for (int series = 0; series < SeriesCount; ++series) {
-    // Two accumulators, so that the additions of successive terms overlap.
-    DoublePair even = {0, 0}, odd = {0, 0};
-    int i = Plan.DoubleBegin[series];
-    for (; i + 1 < Plan.DoubleBegin[series + 1]; i += 2) {
-      even += Plan.Doubles[i].Coefficients * cosSin[Plan.Doubles[i].Rotation];
-      odd += Plan.Doubles[i + 1].Coefficients * cosSin[Plan.Doubles[i + 1].Rotation];
-    }
-    if (i < Plan.DoubleBegin[series + 1]) even += Plan.Doubles[i].Coefficients * cosSin[Plan.Doubles[i].Rotation];
-    const DoublePair small = even + odd;
-    long double sum = Plan.Constant[series].Value();
-    for (int i = Plan.ExtendedBegin[series]; i < Plan.ExtendedBegin[series + 1]; ++i) {
-      const ExtendedTerm& term = Plan.Extended[i];
-      sum = sum + (term.P.Value() * cosines[term.Harmonic] - term.Q.Value() * sines[term.Harmonic]);
-    }
-    sums[series] = sum + (small[0] + small[1]);
-  }
+  SumSeries(sums, cosSin, sines, cosines, std::make_index_sequence<SeriesCount>());
   return sums;
 }
 
