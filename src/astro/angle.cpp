@@ -109,7 +109,9 @@ long double angle_detail::NormalizeFar(long double angle) {
   // adding 2pi no longer changes the value): a remainder reduces such angles instead.
   if (angle < -0x1p64L) return std::fmod(angle, TwoPi) + TwoPi;
   if (angle <= -32) angle = SkipTurns(angle);
-  while (angle < 0) angle = angle + TwoPi;
+  // Above -32 at most six additions remain: written out, so that the angle stays in a register.
+  static_assert(6 * TwoPi > 32);
+  for (int round = 0; round < 6; ++round) angle = angle < 0 ? angle + TwoPi : angle;
   return angle;
 }
 
