@@ -56,7 +56,18 @@ long double CalendarToJulianDay(long double year, long double month, long double
   return whole + day + b - 1524.5L;
 }
 
-int32_t JulianDayNumber(const CivilDate& date) { return Floor(JulianDayOf(date)); }
+int32_t JulianDayNumber(const CivilDate& date) {
+  if (!IsValidCivilDate(date)) return Floor(JulianDayOf(date));
+  // For a valid date, the same number in integers: the day count of the Julian or Gregorian
+  // calendar from March of astronomical year -4800, the leap day ending a year. Every term is
+  // positive from -4712 on, so the divisions are floors.
+  const int32_t a = date.Month <= 2 ? 1 : 0;
+  const int32_t y = (date.Year < 0 ? date.Year + 1 : date.Year) + 4800 - a;
+  const int32_t m = date.Month + 12 * a - 3;
+  const int32_t days = date.Day + (153 * m + 2) / 5 + 365 * y + y / 4;
+  const bool gregorian = date.Year > 1582 || (date.Year == 1582 && (date.Month > 10 || (date.Month == 10 && date.Day >= 15)));
+  return gregorian ? days - y / 100 + y / 400 - 32045 : days - 32083;
+}
 
 CivilDate CivilDateOfDayNumber(int32_t julianDayNumber) {
   // Integer forms of the Julian and Gregorian calendars counted from March, so that the leap
