@@ -3,10 +3,16 @@
 #include <poll.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <stdexcept>
+#include <system_error>
 #include <thread>
+#include <unordered_map>
 
 #include "cli/dates.h"
 #include "cli/json_writer.h"
@@ -29,6 +35,78 @@ bool InputWaiting(int fd) {
   pollfd watch{fd, POLLIN, 0};
   return ::poll(&watch, 1, 0) > 0 && (watch.revents & (POLLIN | POLLHUP)) != 0;
 }
+
+// The year tables a batch needs, computed in the order its lines first need them: by helper
+// threads from the start, and by the converting thread itself whenever the next line's year is
+// not ready yet. So the lines are converted and written while later years are computed, and
+// both cores stay busy the whole batch.
+class BatchYears {
+ public:
+  BatchYears(LunarCalendar& calendar, const std::vector<int32_t>& years, unsigned threads) : calendar_(calendar) {
+    for (const int32_t year : years) {
+      if (index_.emplace(year, years_.size()).second) years_.push_back(year);
+    }
+    ready_.assign(years_.size(), false);
+    const std::size_t helpers = std::min<std::size_t>(std::max(threads, 1u), years_.size()) - (years_.empty() ? 0 : 1);
+    try {
+      for (std::size_t h = 0; h < helpers; ++h) {
+        helpers_.emplace_back([this] {
+          for (std::size_t i = next_++; i < years_.size(); i = next_++) Compute(i);
+        });
+      }
+    } catch (const std::system_error&) {
+      // No thread to be had: the converting thread computes what the others do not.
+    }
+  }
+
+  ~BatchYears() {
+    next_ = years_.size();  // no more claims; the helpers end after the year they are on
+    for (std::thread& helper : helpers_) helper.join();
+  }
+
+  BatchYears(const BatchYears&) = delete;
+  BatchYears& operator=(const BatchYears&) = delete;
+
+  // Returns once the table of the year (one of those given) is kept in the calendar, or its
+  // computation has failed (the lookup then fails again, in the caller's thread).
+  void Need(int32_t year) {
+    const auto found = index_.find(year);
+    if (found == index_.end()) return;
+    const std::size_t i = found->second;
+    std::unique_lock lock(mutex_);
+    while (!ready_[i]) {
+      lock.unlock();
+      const std::size_t claimed = next_++;
+      if (claimed < years_.size()) {
+        Compute(claimed);
+        lock.lock();
+      } else {
+        lock.lock();
+        done_.wait(lock, [&] { return ready_[i]; });
+      }
+    }
+  }
+
+ private:
+  void Compute(std::size_t i) {
+    try {
+      calendar_.Months(years_[i]);
+    } catch (...) {
+    }
+    const std::lock_guard lock(mutex_);
+    ready_[i] = true;
+    done_.notify_all();
+  }
+
+  LunarCalendar& calendar_;
+  std::vector<int32_t> years_;  // distinct, in the order of first need
+  std::unordered_map<int32_t, std::size_t> index_;
+  std::atomic<std::size_t> next_{0};  // the next year not claimed yet
+  std::mutex mutex_;
+  std::condition_variable done_;
+  std::vector<bool> ready_;  // guarded by mutex_
+  std::vector<std::thread> helpers_;
+};
 
 }  // namespace
 
@@ -127,16 +205,20 @@ std::string ConvertStream::Answer(const QueuedLine& line) {
 }
 
 void ConvertStream::Convert() {
+  const auto yearOf = [this](const QueuedLine& line) {
+    return direction_ == Direction::ToLunar ? line.Date.Year : line.Lunar.Year;
+  };
   std::vector<int32_t> years;
   for (const QueuedLine& line : queue_) {
-    if (line.Error.empty()) years.push_back(direction_ == Direction::ToLunar ? line.Date.Year : line.Lunar.Year);
+    if (line.Error.empty()) years.push_back(yearOf(line));
   }
-  calendar_.Prepare(std::move(years), threads_);
+  BatchYears tables(calendar_, years, threads_);
   for (const QueuedLine& line : queue_) {
     if (!line.Error.empty()) {
       Bad(line.Number, line.Text, line.Error);
       continue;
     }
+    tables.Need(yearOf(line));
     const std::string answer = Answer(line);
     if (answer.empty()) continue;
     if (!json_) {
