@@ -1,14 +1,19 @@
 // The month model, for a month of a year not yet cached and of the cached year, and the
-// terminal program converting every day of 1901-2100 as a whole process.
+// terminal program converting long lists of dates as a whole process: every day of 1901-2100,
+// and three dates a month of every year -4712..9999. The process runs report the child's CPU
+// time (user + system, from wait4) and its peak resident memory as counters.
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
+#include <sys/resource.h>
+#include <sys/time.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <cstdio>
+#include <algorithm>
 #include <string>
 
+#include "astro/julian_day.h"
 #include "base/gregorian.h"
 #include "lunar/lunar_calendar.h"
 #include "lunar/month_view.h"
@@ -37,47 +42,91 @@ void BM_MonthViewOfCachedYear(benchmark::State& state) {
 }
 BENCHMARK(BM_MonthViewOfCachedYear)->Unit(benchmark::kMillisecond);
 
-// Every day of 1901-2100, one Y-M-D per line, in a file to feed the program.
-std::string WriteAllDays() {
-  std::string path = "/tmp/nongli-bench-days-XXXXXX";
+// The valid dates with the given days of the month, from the first year to the last, one per
+// line as the program reads them (historical years, Julian before 1582-10-15), in a file to
+// feed the program. Returns the path, empty on failure, and the number of lines.
+std::string WriteDates(int32_t firstYear, int32_t lastYear, bool everyDay, long& lines) {
+  std::string path = "/tmp/nongli-bench-dates-XXXXXX";
   const int fd = ::mkstemp(path.data());
+  if (fd < 0) return "";
   std::string text;
-  for (int y = 1901; y <= 2100; ++y) {
-    for (int m = 1; m <= 12; ++m) {
-      for (int day = 1; day <= DaysInMonth(y, m); ++day) {
-        char line[32];
-        std::snprintf(line, sizeof line, "%d-%02d-%02d\n", y, m, day);
-        text += line;
+  lines = 0;
+  for (int32_t year = firstYear; year <= lastYear; ++year) {
+    for (int32_t month = 1; month <= 12; ++month) {
+      for (int32_t day = 1; day <= (everyDay ? 31 : 21); day += everyDay ? 1 : 10) {
+        const CivilDate date{year, month, day};
+        if (!IsValidCivilDate(date)) continue;
+        text += IsoDateText(date);
+        text += '\n';
+        ++lines;
       }
     }
   }
-  if (::write(fd, text.data(), text.size()) != static_cast<ssize_t>(text.size())) path.clear();
+  const bool written = ::write(fd, text.data(), text.size()) == static_cast<ssize_t>(text.size());
   ::close(fd);
+  if (!written) {
+    ::unlink(path.c_str());
+    return "";
+  }
   return path;
 }
 
-void BM_ConvertAllDays1901To2100Process(benchmark::State& state) {
-  const std::string input = WriteAllDays();
+// Runs `nongli convert -` on the file; the child's CPU seconds and peak resident kilobytes.
+bool ConvertProcess(const std::string& input, double& cpuSeconds, long& peakKilobytes) {
+  const pid_t pid = ::fork();
+  if (pid < 0) return false;
+  if (pid == 0) {
+    const int in = ::open(input.c_str(), O_RDONLY);
+    const int out = ::open("/dev/null", O_WRONLY);
+    if (in < 0 || out < 0) ::_exit(126);
+    ::dup2(in, 0);
+    ::dup2(out, 1);
+    ::execl(NONGLI_PROGRAM, "nongli", "convert", "-", static_cast<char*>(nullptr));
+    ::_exit(127);
+  }
+  int status = 0;
+  rusage usage{};
+  if (::wait4(pid, &status, 0, &usage) != pid) return false;
+  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
+  cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
+  peakKilobytes = usage.ru_maxrss;  // kilobytes on Linux
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+void ConvertBenchmark(benchmark::State& state, int32_t firstYear, int32_t lastYear, bool everyDay) {
+  long lines = 0;
+  const std::string input = WriteDates(firstYear, lastYear, everyDay, lines);
   if (input.empty()) {
-    state.SkipWithError("cannot write the list of days");
+    state.SkipWithError("cannot write the list of dates");
     return;
   }
+  double cpu = 0;
+  long peak = 0;
   for (auto _ : state) {
-    const pid_t pid = ::fork();
-    if (pid == 0) {
-      ::dup2(::open(input.c_str(), O_RDONLY), 0);
-      ::dup2(::open("/dev/null", O_WRONLY), 1);
-      ::execl(NONGLI_PROGRAM, "nongli", "convert", "-", static_cast<char*>(nullptr));
-      ::_exit(127);
+    double seconds = 0;
+    long kilobytes = 0;
+    if (!ConvertProcess(input, seconds, kilobytes)) {
+      state.SkipWithError("nongli convert - failed");
+      break;
     }
-    int status = 0;
-    ::waitpid(pid, &status, 0);
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) state.SkipWithError("nongli convert - failed");
+    cpu += seconds;
+    peak = std::max(peak, kilobytes);
   }
   ::unlink(input.c_str());
-  state.counters["days"] = 73049;
+  state.counters["lines"] = static_cast<double>(lines);
+  state.counters["cpu_s"] = benchmark::Counter(cpu, benchmark::Counter::kAvgIterations);
+  state.counters["peak_rss_MB"] = static_cast<double>(peak) / 1024;
 }
+
+// 73,049 lines, 200 year tables.
+void BM_ConvertAllDays1901To2100Process(benchmark::State& state) { ConvertBenchmark(state, 1901, 2100, true); }
 BENCHMARK(BM_ConvertAllDays1901To2100Process)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Days 1, 11 and 21 of every month (1582-10-11 never was), 529,595 lines, 14,711 year tables.
+void BM_ConvertThreeDatesAMonthAllYearsProcess(benchmark::State& state) {
+  ConvertBenchmark(state, FirstCivilYear, LastCivilYear, false);
+}
+BENCHMARK(BM_ConvertThreeDatesAMonthAllYearsProcess)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace
 }  // namespace nongli
