@@ -7,21 +7,6 @@
 #include <cctype>
 
 namespace nongli::cli {
-namespace {
-
-// Up to nine digits, so that no value can overflow; false when there is no digit or too many.
-bool ReadNumber(std::string_view text, size_t& at, int32_t& value) {
-  const size_t start = at;
-  value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    if (at - start == 9) return false;
-    value = value * 10 + (text[at++] - '0');
-  }
-  return at > start;
-}
-
-}  // namespace
-
 bool IsDateWord(std::string_view text) { return text == "today" || text == "tomorrow" || text == "yesterday"; }
 
 CivilDate ParseDateOrThrow(std::string_view text) {
@@ -52,7 +37,7 @@ std::optional<int> MonthNamed(std::string_view text) {
     size_t at = 0;
     int32_t month = 0;
     const std::string_view digits = text.substr(0, text.size() - std::string_view("月").size());
-    if (ReadNumber(digits, at, month) && at == digits.size() && month >= 1 && month <= 12) return month;
+    if (ReadDigits(digits, at, month) && at == digits.size() && month >= 1 && month <= 12) return month;
   }
   return std::nullopt;
 }
@@ -65,7 +50,7 @@ int32_t ParseMonth(std::string_view text) {
 int32_t ParseYear(std::string_view text, std::string_view of) {
   size_t at = 0;
   int32_t year = 0;
-  if (!ReadNumber(text, at, year) || at != text.size() || year < 1 || year > 9999) {
+  if (!ReadDigits(text, at, year) || at != text.size() || year < 1 || year > 9999) {
     throw UsageError(Quoted(text) + ": not a year of " + std::string(of) + ", which covers the years 1 to 9999");
   }
   return year;
@@ -74,7 +59,7 @@ int32_t ParseYear(std::string_view text, std::string_view of) {
 int32_t ParseMonthNumber(std::string_view text) {
   size_t at = 0;
   int32_t month = 0;
-  if (!ReadNumber(text, at, month) || at != text.size() || month < 1 || month > 12) {
+  if (!ReadDigits(text, at, month) || at != text.size() || month < 1 || month > 12) {
     throw UsageError(Quoted(text) + ": not a month; months run from 1 to 12");
   }
   return month;
@@ -84,8 +69,8 @@ YearMonth ParseYearMonth(std::string_view text) {
   const size_t dash = text.find('-', 1);
   size_t at = 0;
   int32_t year = 0, month = 0;
-  if (dash == std::string_view::npos || !ReadNumber(text, at, year) || at != dash ||
-      !ReadNumber(text, ++at, month) || at != text.size()) {
+  if (dash == std::string_view::npos || !ReadDigits(text, at, year) || at != dash ||
+      !ReadDigits(text, ++at, month) || at != text.size()) {
     throw UsageError(Quoted(text) + ": not a month; write YEAR-MONTH, e.g. 2024-02");
   }
   if (year < 1 || year > 9999) {

@@ -4,6 +4,7 @@
 
 #include "cli/errors.h"
 #include "cli/quoted.h"
+#include "lunar/date_input.h"
 #include "lunar/lunar_date.h"
 #include "lunar/names.h"
 
@@ -30,15 +31,14 @@ constexpr std::array<NamedMonth, 16> MonthNames = {{
     {"臘月", 12},
 }};
 
+// The number at the front of the text, of at most `digits` digits, taken off the text.
 bool ReadNumber(std::string_view& text, int& value, int digits) {
-  int count = 0;
-  value = 0;
-  while (!text.empty() && text.front() >= '0' && text.front() <= '9' && count < digits) {
-    value = value * 10 + (text.front() - '0');
-    text.remove_prefix(1);
-    ++count;
-  }
-  return count > 0 && (text.empty() || text.front() < '0' || text.front() > '9');
+  std::size_t at = 0;
+  int32_t read = 0;
+  if (!ReadDigits(text, at, read, digits)) return false;
+  value = read;
+  text.remove_prefix(at);
+  return true;
 }
 
 // 八月十五, 闰六月初一: the whole text.
@@ -90,12 +90,6 @@ bool CheckRanges(const LunarMonthDay& monthDay, std::string& error) {
   return true;
 }
 
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
 std::string Ordinal(int n) {
   const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th";
   return std::to_string(n) + suffix;
@@ -104,7 +98,7 @@ std::string Ordinal(int n) {
 }  // namespace
 
 bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, std::string& error) {
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   if (!ReadNumbers(text, monthDay) && !ReadChinese(text, monthDay)) {
     error = MonthDayShape;
     return false;
@@ -113,7 +107,7 @@ bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, std::str
 }
 
 bool ParseLunarDate(std::string_view text, LunarDay& date, std::string& error) {
-  text = Trimmed(text);
+  text = TrimBlanks(text);
   const bool beforeChrist = text.starts_with("-");
   if (beforeChrist) text.remove_prefix(1);
   int year = 0;

@@ -1,5 +1,6 @@
 #include "lunar/date_input.h"
 
+#include <algorithm>
 #include <cstdint>
 
 namespace nongli {
@@ -8,37 +9,37 @@ namespace {
 constexpr const char* MonthNames[12] = {"January", "February", "March",     "April",   "May",      "June",
                                         "July",    "August",   "September", "October", "November", "December"};
 
-// Up to nine digits, so that no value can overflow; false when there is no digit or too many.
-bool ReadNumber(std::string_view text, std::size_t& at, int32_t& value) {
-  const size_t start = at;
-  value = 0;
-  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
-    if (at - start == 9) return false;
-    value = value * 10 + (text[at++] - '0');
-  }
-  return at > start;
-}
-
-std::string_view Trimmed(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
-  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
-  return text;
-}
-
 std::string YearMonthText(int32_t year, int32_t month) {
   return std::string(MonthNames[month - 1]) + " " + (year < 0 ? std::to_string(-year) + " BC" : std::to_string(year));
 }
 
 }  // namespace
 
+bool ReadDigits(std::string_view text, std::size_t& at, int32_t& value, int maxDigits) {
+  const std::size_t start = at;
+  const std::size_t most = static_cast<std::size_t>(std::clamp(maxDigits, 1, 9));
+  value = 0;
+  while (at < text.size() && text[at] >= '0' && text[at] <= '9') {
+    if (at - start == most) return false;
+    value = value * 10 + (text[at++] - '0');
+  }
+  return at > start;
+}
+
+std::string_view TrimBlanks(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '\t')) text.remove_prefix(1);
+  while (!text.empty() && (text.back() == ' ' || text.back() == '\t' || text.back() == '\r')) text.remove_suffix(1);
+  return text;
+}
+
 bool ParseCivilDate(std::string_view text, CivilDate& date, std::string& error) {
-  const std::string_view s = Trimmed(text);
+  const std::string_view s = TrimBlanks(text);
   size_t at = 0;
   const bool beforeChrist = !s.empty() && s[0] == '-';
   if (beforeChrist) ++at;
   int32_t year = 0, month = 0, day = 0;
-  const bool shaped = ReadNumber(s, at, year) && at < s.size() && s[at++] == '-' && ReadNumber(s, at, month) &&
-                      at < s.size() && s[at++] == '-' && ReadNumber(s, at, day) && at == s.size();
+  const bool shaped = ReadDigits(s, at, year) && at < s.size() && s[at++] == '-' && ReadDigits(s, at, month) &&
+                      at < s.size() && s[at++] == '-' && ReadDigits(s, at, day) && at == s.size();
   if (!shaped) {
     error = "not a date; dates are written Y-M-D, e.g. 2024-02-10 (-1-01-01 is 1 BC)";
     return false;
