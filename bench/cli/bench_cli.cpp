@@ -1,6 +1,5 @@
-// The month model, for a month of a year not yet cached and of the cached year, and the
-// terminal program converting long lists of dates as a whole process: every day of 1901-2100,
-// and three dates a month of every year -4712..9999. The process runs report the child's CPU
+// The terminal program converting long lists of dates as a whole process: every day of
+// 1901-2100, and three dates a month of every year -4712..9999. The process runs report the child's CPU
 // time (user + system, from wait4) and its peak resident memory as counters.
 #include <benchmark/benchmark.h>
 
@@ -14,33 +13,9 @@
 #include <string>
 
 #include "astro/julian_day.h"
-#include "base/gregorian.h"
-#include "lunar/lunar_calendar.h"
-#include "lunar/month_view.h"
 
 namespace nongli {
 namespace {
-
-void BM_MonthViewOfNewYear(benchmark::State& state) {
-  int year = 1901;
-  for (auto _ : state) {
-    LunarCalendar calendar;  // no year table kept yet
-    benchmark::DoNotOptimize(BuildMonthView(MakeDate(year, 2, 10), calendar));
-    year = year == 2100 ? 1901 : year + 1;
-  }
-}
-BENCHMARK(BM_MonthViewOfNewYear)->Unit(benchmark::kMillisecond);
-
-void BM_MonthViewOfCachedYear(benchmark::State& state) {
-  LunarCalendar calendar;
-  BuildMonthView(MakeDate(2024, 2, 10), calendar);
-  int month = 1;
-  for (auto _ : state) {
-    benchmark::DoNotOptimize(BuildMonthView(MakeDate(2024, month, 10), calendar));
-    month = month % 12 + 1;
-  }
-}
-BENCHMARK(BM_MonthViewOfCachedYear)->Unit(benchmark::kMillisecond);
 
 // The valid dates with the given days of the month, from the first year to the last, one per
 // line as the program reads them (historical years, Julian before 1582-10-15), in a file to
