@@ -79,7 +79,27 @@ struct EarthPlan {
   DerivedRotation Derived[64]{};
 
   constexpr EarthPlan() {
-    long double frequencies[64 + MaxHarmonic]{};
+    long double frequencies[MaxFrequencies]{};
+    SortTerms(frequencies);
+    Ways ways{};
+    FindWays(frequencies, ways);
+    ChooseBasis(frequencies, ways);
+    OrderByLevel();
+  }
+
+ private:
+  static constexpr int MaxFrequencies = 64 + MaxHarmonic;
+  static constexpr int MaxWays = 8;
+
+  // Each frequency's ways to be a sum or difference of two others.
+  struct Ways {
+    DerivedRotation Of[MaxFrequencies][MaxWays];
+    int Count[MaxFrequencies];
+  };
+
+  // Every term to its place: a series' constant, an extended term of a harmonic of the mean
+  // motion, or a double term of a frequency numbered in `frequencies`.
+  constexpr void SortTerms(long double* frequencies) {
     for (int h = 1; h <= MaxHarmonic; ++h) frequencies[h - 1] = h * MeanMotion;
     int extended = 0, doubles = 0;
     for (int series = 0; series < SeriesCount; ++series) {
@@ -105,10 +125,11 @@ struct EarthPlan {
     }
     ExtendedBegin[SeriesCount] = extended;
     DoubleBegin[SeriesCount] = doubles;
+  }
 
-    // Each frequency's ways to be a sum or difference of two others, found by looking up the
-    // sum and the difference of every pair among the frequencies sorted.
-    int sorted[64 + MaxHarmonic]{};
+  // Found by looking up the sum and the difference of every pair among the frequencies sorted.
+  constexpr void FindWays(const long double* frequencies, Ways& ways) const {
+    int sorted[MaxFrequencies]{};
     for (int i = 0; i < RotationCount; ++i) {
       int j = i;
       for (; j > 0 && frequencies[sorted[j - 1]] > frequencies[i]; --j) sorted[j] = sorted[j - 1];
@@ -126,11 +147,10 @@ struct EarthPlan {
       }
       return low < RotationCount && Same(frequencies[sorted[low]], c) ? sorted[low] : -1;
     };
-    constexpr int MaxWays = 8;
-    DerivedRotation ways[64 + MaxHarmonic][MaxWays]{};
-    int wayCount[64 + MaxHarmonic]{};
     const auto add = [&](int f, const DerivedRotation& way) {
-      if (f >= MaxHarmonic && f != way.First && f != way.Second && wayCount[f] < MaxWays) ways[f][wayCount[f]++] = way;
+      if (f >= MaxHarmonic && f != way.First && f != way.Second && ways.Count[f] < MaxWays) {
+        ways.Of[f][ways.Count[f]++] = way;
+      }
     };
     for (int a = 0; a < RotationCount; ++a) {
       for (int b = 0; b < RotationCount; ++b) {
@@ -141,18 +161,21 @@ struct EarthPlan {
         if (difference >= 0) add(difference, {difference, a, b, true});
       }
     }
-    // Derive what can be derived from what is known; when nothing more can, compute the first
-    // rotation still unknown, and go on.
-    bool known[64 + MaxHarmonic]{};
+  }
+
+  // Derive what can be derived from what is known; when nothing more can, compute the first
+  // rotation still unknown, and go on.
+  constexpr void ChooseBasis(const long double* frequencies, const Ways& ways) {
+    bool known[MaxFrequencies]{};
     for (int h = 0; h < MaxHarmonic; ++h) known[h] = true;
     for (;;) {
       bool progress = true;
       while (progress) {
         progress = false;
         for (int f = MaxHarmonic; f < RotationCount; ++f) {
-          for (int w = 0; w < wayCount[f] && !known[f]; ++w) {
-            if (known[ways[f][w].First] && known[ways[f][w].Second]) {
-              Derived[DerivedCount++] = ways[f][w];
+          for (int w = 0; w < ways.Count[f] && !known[f]; ++w) {
+            if (known[ways.Of[f][w].First] && known[ways.Of[f][w].Second]) {
+              Derived[DerivedCount++] = ways.Of[f][w];
               known[f] = progress = true;
             }
           }
@@ -168,10 +191,12 @@ struct EarthPlan {
       ++BasisCount;
     }
     if (BasisCount % 2 != 0) Basis[BasisCount++] = RotationCount;
+  }
 
-    // Level by level (a rotation's level is one more than its two's), so that successive
-    // products do not wait for each other.
-    int level[64 + MaxHarmonic + 1]{};
+  // Level by level (a rotation's level is one more than its two's), so that successive
+  // products do not wait for each other.
+  constexpr void OrderByLevel() {
+    int level[MaxFrequencies + 1]{};
     for (int i = 0; i < DerivedCount; ++i) {
       const DerivedRotation& step = Derived[i];
       level[step.Target] = 1 + (level[step.First] > level[step.Second] ? level[step.First] : level[step.Second]);
