@@ -160,7 +160,8 @@ TEST(LongLines, SameResultHoweverTheyArrive) {
 }
 
 TEST(QuotedInput, ControlCharactersAndInvalidBytesAreShownEscaped) {
-  const Result r = Convert(std::string("\x1b[2J\x1b]0;owned\x07\n2024\x00-02-10\n\xff\xfe\n\xc2\x9b" "31m\n", 38));
+  using namespace std::string_literals;  // the input holds a NUL
+  const Result r = Convert("\x1b[2J\x1b]0;owned\x07\n2024\x00-02-10\n\xff\xfe\n\xc2\x9b" "31m\n"s);
   EXPECT_EQ(r.Status, 1);
   EXPECT_EQ(r.Out, "");
   for (const char* raw : {"\x1b", "\x07", "\xff", "\xc2\x9b"}) EXPECT_EQ(r.Err.find(raw), std::string::npos) << r.Err;
