@@ -1,6 +1,7 @@
 # Set-up, build, tests and benchmarks on a fresh Debian machine.
 #   make run    install what is missing, build, open the calendar
-#   make test   install what is missing, build, run every test (plain and sanitized), headless
+#   make test   install what is missing, build, run every test (plain and sanitized), headless,
+#               and the tests of what runs on several threads under ThreadSanitizer
 #   make bench  install what is missing, build optimised, run the benchmarks
 #   make fuzz   build the fuzz targets with clang and libFuzzer and run each for FUZZ_SECONDS
 #   make golden record the programs' outputs in tests/golden/data anew, for a change meant
@@ -17,9 +18,10 @@ SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 BUILD := build
 ASAN_BUILD := build-asan
+TSAN_BUILD := build-tsan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize bench golden fuzz clean install install-built uninstall icon-cache icons
+.PHONY: all deps configure build run test test-plain test-sanitize test-threads bench golden fuzz clean install install-built uninstall icon-cache icons
 
 all: build
 
@@ -49,7 +51,7 @@ run: build
 	  echo "No display here: the window opens with 'make run' (or $(BUILD)/src/app/nongli-gui) on a desktop."; \
 	fi
 
-test: test-plain test-sanitize
+test: test-plain test-sanitize test-threads
 
 test-plain: build
 	cd $(BUILD) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j $(JOBS)
@@ -61,6 +63,17 @@ test-sanitize: deps
 	cd $(ASAN_BUILD) && QT_QPA_PLATFORM=offscreen \
 	  ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
 	  ctest --output-on-failure -j $(JOBS)
+
+# What runs on several threads: the shared year-table store and convert -, which computes the
+# year tables of a batch on a helper thread while it writes.
+THREAD_TARGETS := nongli lunar-lunar_calendar_test cli-nongli_test cli-hostile_input_test golden-outputs_test
+THREAD_TESTS := ^(LunarCalendar\.|ConvertCommand\.|NonBlocking\.|LongLines\.|Recorded\.Convert)
+
+test-threads: deps
+	cmake -S . -B $(TSAN_BUILD) -DCMAKE_BUILD_TYPE=RelWithDebInfo -DNONGLI_SANITIZE_THREADS=ON -DNONGLI_GUI=OFF \
+	  -DNONGLI_BENCH=OFF $(CMAKE_FLAGS)
+	cmake --build $(TSAN_BUILD) -j $(JOBS) --target $(THREAD_TARGETS)
+	cd $(TSAN_BUILD) && TSAN_OPTIONS=halt_on_error=1 ctest --output-on-failure -j $(JOBS) -R '$(THREAD_TESTS)'
 
 PREFIX ?= /usr/local
 DESTDIR ?=
