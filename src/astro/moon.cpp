@@ -255,6 +255,33 @@ inline void SumSeries(MoonSums& sums, long double large, const DoublePair* doubl
    ...);
 }
 
+// The sines and cosines, in double, of four extended arguments, each split into a double and
+// the rest: a pair at a time where the pair reduction is exact, else one by one.
+void DoubleSinCos(const long double (&arguments)[4], double (&sines)[4], double (&cosines)[4]) {
+  double hi[4], lo[4];
+  for (int i = 0; i < 4; ++i) {
+    hi[i] = static_cast<double>(arguments[i]);
+    lo[i] = static_cast<double>(arguments[i] - hi[i]);
+  }
+  if (std::fabs(hi[0]) < PairArgumentLimit && std::fabs(hi[2]) < PairArgumentLimit &&
+      std::fabs(hi[3]) < PairArgumentLimit) {
+    for (int i = 0; i < 4; i += 2) {
+      const SinCosPair v = PairSinCos(DoublePair{hi[i], hi[i + 1]}, DoublePair{lo[i], lo[i + 1]});
+      sines[i] = v.Sin[0];
+      sines[i + 1] = v.Sin[1];
+      cosines[i] = v.Cos[0];
+      cosines[i + 1] = v.Cos[1];
+    }
+  } else {
+    for (int i = 0; i < 4; ++i) {
+      long double sine, cosine;
+      SeriesSinCos(arguments[i], sine, cosine);
+      sines[i] = static_cast<double>(sine);
+      cosines[i] = static_cast<double>(cosine);
+    }
+  }
+}
+
 MoonSums AllMoonSums(double T) {
   const long double T1 = T;
   const long double T2 = T1 * T1;
@@ -275,37 +302,16 @@ MoonSums AllMoonSums(double T) {
   }
   const long double large = SumExtended(p, std::make_index_sequence<Plan.ExtendedCount>());
 
-  // In double: F and the written-out polynomials beyond b0, each as its extended value split
-  // into a double and the rest; two pairs, of which the second lane of the first is idle.
-  double hi[4], lo[4];
+  // In double: F and the written-out polynomials beyond b0, in two pairs, of which the second
+  // lane of the first is idle.
   const long double doubleArguments[4] = {
       value(F.B), 0,
       Plan.Shapes[0][0].Value() * T + Plan.Shapes[0][1].Value() * T2Pair.Value() +
           Plan.Shapes[0][2].Value() * T3Pair.Value() + Plan.Shapes[0][3].Value() * T4Pair.Value(),
       Plan.Shapes[1][0].Value() * T + Plan.Shapes[1][1].Value() * T2Pair.Value() +
           Plan.Shapes[1][2].Value() * T3Pair.Value() + Plan.Shapes[1][3].Value() * T4Pair.Value()};
-  for (int i = 0; i < 4; ++i) {
-    hi[i] = static_cast<double>(doubleArguments[i]);
-    lo[i] = static_cast<double>(doubleArguments[i] - hi[i]);
-  }
   double sines[4], cosines[4];
-  if (std::fabs(hi[0]) < PairArgumentLimit && std::fabs(hi[2]) < PairArgumentLimit &&
-      std::fabs(hi[3]) < PairArgumentLimit) {
-    for (int i = 0; i < 4; i += 2) {
-      const SinCosPair v = PairSinCos(DoublePair{hi[i], hi[i + 1]}, DoublePair{lo[i], lo[i + 1]});
-      sines[i] = v.Sin[0];
-      sines[i + 1] = v.Sin[1];
-      cosines[i] = v.Cos[0];
-      cosines[i + 1] = v.Cos[1];
-    }
-  } else {
-    for (int i = 0; i < 4; ++i) {
-      long double sine, cosine;
-      SeriesSinCos(doubleArguments[i], sine, cosine);
-      sines[i] = static_cast<double>(sine);
-      cosines[i] = static_cast<double>(cosine);
-    }
-  }
+  DoubleSinCos(doubleArguments, sines, cosines);
 
   // The small terms' rotations in double.
   const DoublePair f1 = {cosines[0], sines[0]};
