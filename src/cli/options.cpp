@@ -16,7 +16,7 @@ constexpr CommandSet AnyCommand = ~0u;
 
 enum class Value { None, Required, Optional };
 
-struct OptionSpec {
+struct OptionRule {
   std::string_view Long;  // without the leading "--"
   char Short;             // 0 when it has none
   Value Takes;
@@ -53,7 +53,7 @@ Language LanguageNamed(const std::string& name) {
 
 constexpr CommandSet MonthViews = Bit(Command::Month);
 
-const std::array<OptionSpec, 25> Specs = {{
+const std::array<OptionRule, 25> OptionRules = {{
     {"help", 'h', Value::None, AnyCommand, "", [](Options& o, const std::string&) { o.Action = Command::Help; }},
     {"version", 'V', Value::None, AnyCommand, "",
      [](Options& o, const std::string&) {
@@ -95,16 +95,16 @@ const std::array<OptionSpec, 25> Specs = {{
      [](Options& o, const std::string& v) { o.Anniversaries.push_back(v); }},
 }};
 
-const OptionSpec* FindLong(std::string_view name) {
-  for (const OptionSpec& spec : Specs) {
-    if (spec.Long == name) return &spec;
+const OptionRule* FindLong(std::string_view name) {
+  for (const OptionRule& rule : OptionRules) {
+    if (rule.Long == name) return &rule;
   }
   return nullptr;
 }
 
-const OptionSpec* FindShort(char c) {
-  for (const OptionSpec& spec : Specs) {
-    if (spec.Short == c) return &spec;
+const OptionRule* FindShort(char c) {
+  for (const OptionRule& rule : OptionRules) {
+    if (rule.Short == c) return &rule;
   }
   return nullptr;
 }
@@ -167,49 +167,49 @@ class Reader {
     return args_[next_++];
   }
 
-  void Use(const OptionSpec& spec, const std::string& shownName, const std::string& value) {
-    spec.Apply(options_, value);
-    used_.push_back({&spec, shownName});
+  void Use(const OptionRule& rule, const std::string& shownName, const std::string& value) {
+    rule.Apply(options_, value);
+    used_.push_back({&rule, shownName});
   }
 
   void Long(const std::string& arg) {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
-    const OptionSpec* spec = FindLong(std::string_view(name).substr(2));
-    if (spec == nullptr) throw UsageError("unknown option " + Quoted(name), true);
+    const OptionRule* rule = FindLong(std::string_view(name).substr(2));
+    if (rule == nullptr) throw UsageError("unknown option " + Quoted(name), true);
     const bool inlineValue = equals != std::string::npos;
-    if (spec->Takes == Value::None && inlineValue) throw UsageError("option " + name + " takes no value", true);
+    if (rule->Takes == Value::None && inlineValue) throw UsageError("option " + name + " takes no value", true);
     std::string value;
     if (inlineValue) {
       value = arg.substr(equals + 1);
-    } else if (spec->Takes == Value::Required) {
+    } else if (rule->Takes == Value::Required) {
       value = Value(name);
     }
-    Use(*spec, name, value);
+    Use(*rule, name, value);
   }
 
   void Short(const std::string& arg) {
     for (std::size_t i = 1; i < arg.size(); ++i) {
-      const OptionSpec* spec = FindShort(arg[i]);
-      if (spec == nullptr) {
+      const OptionRule* rule = FindShort(arg[i]);
+      if (rule == nullptr) {
         // A number cal does not take is no option either; name the whole word.
         const std::string shown = IsDigit(arg[i]) ? arg : "-" + std::string(1, arg[i]);
         throw UsageError("unknown option " + Quoted(shown), true);
       }
       const std::string name = "-" + std::string(1, arg[i]);
-      if (spec->Takes == Value::Required) {
-        Use(*spec, name, i + 1 < arg.size() ? arg.substr(i + 1) : Value(name));
+      if (rule->Takes == Value::Required) {
+        Use(*rule, name, i + 1 < arg.size() ? arg.substr(i + 1) : Value(name));
         return;
       }
-      Use(*spec, name, "");
+      Use(*rule, name, "");
     }
   }
 
   void Check() const {
     const Command action = options_.Action;
     if (action == Command::Help || action == Command::Version) return;
-    for (const auto& [spec, name] : used_) {
-      if ((spec->Commands & Bit(action)) == 0) throw UsageError(name + " goes with " + std::string(spec->GoesWith), true);
+    for (const auto& [rule, name] : used_) {
+      if ((rule->Commands & Bit(action)) == 0) throw UsageError(name + " goes with " + std::string(rule->GoesWith), true);
     }
     if (options_.Json && options_.Raw) throw UsageError("--json and --raw do not go together", true);
     if (options_.Date && !options_.Arguments.empty()) {
@@ -218,7 +218,7 @@ class Reader {
   }
 
   struct Used {
-    const OptionSpec* Spec;
+    const OptionRule* Rule;
     std::string Name;
   };
 
