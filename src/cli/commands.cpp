@@ -14,7 +14,6 @@
 #include "cli/errors.h"
 #include "cli/json.h"
 #include "cli/json_writer.h"
-#include "cli/panel_text.h"
 #include "cli/today.h"
 #include "cli/lunar_input.h"
 #include "cli/quoted.h"
@@ -40,6 +39,9 @@ TimeOfDay ParseTime(const std::string& text) {
   return {hour, minute};
 }
 
+// YYYY-MM-DD HH:MM:SS, the year as wide as it is.
+std::string CivilMomentText(const CivilMoment& moment) { return IsoDateText(moment.Date) + " " + TimeText(moment); }
+
 // The solar terms and months of a year in English: every time in civil time UTC+8.
 int WriteEnglishTerms(const SolarTermYear& year, Output& out) {
   const CalendarTexts texts(Language::English);
@@ -49,11 +51,11 @@ int WriteEnglishTerms(const SolarTermYear& year, Output& out) {
     for (const SolarTerm& term : {row.Minor, row.Major}) {
       const std::string name = texts.Name(SolarTermNames[static_cast<std::size_t>(term.Index)]);
       line += name + std::string(static_cast<std::size_t>(std::max(1, 21 - static_cast<int>(name.size()))), ' ') +
-              IsoMomentText(CivilMomentOf(term.Moment)).substr(0, 19).replace(10, 1, " ") + "   ";
+              CivilMomentText(CivilMomentOf(term.Moment)) + "   ";
     }
     const MonthStart& month = row.Month;
     line += texts.MonthName(month.Number, month.Leap) + " (" + std::to_string(month.Days) + " days) " +
-            IsoMomentText(CivilMomentOf(month.Moment)).substr(0, 19).replace(10, 1, " ");
+            CivilMomentText(CivilMomentOf(month.Moment));
     out.Line(line);
   }
   return 0;
@@ -119,8 +121,7 @@ int RunConvert(const Options& options, const Context& context, Output& out) {
     for (const std::string& arg : args) dates.push_back(CivilDateOfLunarOrThrow(arg, calendar));
     for (std::size_t i = 0; i < dates.size(); ++i) {
       if (options.Json) {
-        WriteJson({{"input", args[i]}, {"date", IsoDateText(dates[i])}, {"lunar", LunarJson(calendar.DateOf(dates[i]))}},
-                  out);
+        WriteJson(ConvertedJson(args[i], dates[i], calendar.DateOf(dates[i]), context.Texts), out);
       } else {
         out.Line(IsoDateText(dates[i]));  // the same in every language
       }

@@ -27,12 +27,6 @@ const char* KindName(EventKind kind) {
   return "";
 }
 
-std::string TimeText(const CivilMoment& moment) {
-  char text[48];
-  std::snprintf(text, sizeof text, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
-  return text;
-}
-
 std::string Padded(const std::string& text, int columns) {
   return text + std::string(static_cast<std::size_t>(std::max(0, columns - DisplayWidth(text))), ' ');
 }

@@ -190,7 +190,9 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
   LunarCalendar calendar;
   CalendarBuilder builder(terms);
   for (int32_t year = range.First; year <= range.Last; ++year) {
-    for (const YearEvent& event : EventsOfYear(year, calendar)) {
+    // The year's events, when festivals or terms are asked for.
+    const std::vector<YearEvent> events = festivals || terms ? EventsOfYear(year, calendar) : std::vector<YearEvent>();
+    for (const YearEvent& event : events) {
       if (event.Kind == EventKind::SolarTerm) {
         if (terms) {
           builder.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(event.TermIndex), summary(event.Name),

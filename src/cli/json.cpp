@@ -39,11 +39,13 @@ void AddTranslation(Json& object, const Context& context, const std::vector<Text
   if (!translated.empty()) object[context.Texts.English() ? "en" : "zh-Hant"] = std::move(translated);
 }
 
-std::string IsoMomentText(const CivilMoment& moment) {
+std::string TimeText(const CivilMoment& moment) {
   char time[48];
   std::snprintf(time, sizeof time, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
-  return IsoDateText(moment.Date) + "T" + time + "+08:00";
+  return time;
 }
+
+std::string IsoMomentText(const CivilMoment& moment) { return IsoDateText(moment.Date) + "T" + TimeText(moment) + "+08:00"; }
 
 Json MonthJson(const MonthView& view, bool daySelected, const Context& context) {
   const CalendarTexts& texts = context.Texts;

@@ -42,5 +42,7 @@ void AddTranslation(Json& object, const Context& context, const std::vector<Text
 
 // "2025-01-05T10:32:32+08:00"
 std::string IsoMomentText(const CivilMoment& moment);
+// HH:MM:SS of a civil moment.
+std::string TimeText(const CivilMoment& moment);
 
 }  // namespace nongli::cli

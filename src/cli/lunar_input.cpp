@@ -90,12 +90,12 @@ bool CheckRanges(const LunarMonthDay& monthDay, std::string& error) {
   return true;
 }
 
+}  // namespace
+
 std::string Ordinal(int n) {
   const char* suffix = n == 1 ? "st" : n == 2 ? "nd" : n == 3 ? "rd" : "th";
   return std::to_string(n) + suffix;
 }
-
-}  // namespace
 
 bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, std::string& error) {
   text = TrimBlanks(text);

@@ -25,6 +25,9 @@ bool ParseLunarDate(std::string_view text, LunarDay& date, std::string& error);
 // no leap month", "2024 腊月 has 29 days", or the range.
 std::string LunarDateProblem(const LunarDay& date, const CivilOfLunar& found);
 
+// 1st, 2nd, 3rd, 4th … 12th: a month's number in a sentence.
+std::string Ordinal(int n);
+
 // Parses and converts, raising UsageError naming the text.
 CivilDate CivilDateOfLunarOrThrow(std::string_view text, LunarCalendar& calendar);
 

@@ -25,7 +25,7 @@ std::string Note(const Anniversary& anniversary, const LunarMonthDay& asked, con
                                   std::to_string(asked.Month) + ": " + year + " has no leap month " +
                                   std::to_string(asked.Month)
                             : LunarMonthName(asked.Month, true) + " kept in " + LunarMonthName(asked.Month, false) +
-                                  ": " + year + " has no leap " + std::to_string(asked.Month) + "th month";
+                                  ": " + year + " has no leap " + Ordinal(asked.Month) + " month";
   }
   if (anniversary.DayMoved) {
     if (!note.empty()) note += "; ";

@@ -104,6 +104,9 @@ TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   ASSERT_EQ(leapDays.size(), 2u);
   EXPECT_EQ(leapDays[0], "2020-06-01  庚子年闰四月初十");
   EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  (闰四月 kept in 四月", 0), 0u) << leapDays[1];
+  // The month's number is spelled as an ordinal in the note.
+  const Result first = Nongli({"next", "L1-1", "--from", "2027-01-01", "--count", "1"});
+  EXPECT_EQ(first.Out, "2027-02-06  丁未年正月初一  (闰正月 kept in 正月: 2027 has no leap 1st month)\n");
 
   // The default: five days from today.
   const Result mother = Nongli({"next", "三月初八"});

@@ -274,6 +274,12 @@ TEST(Languages, English) {
   EXPECT_NE(r.Out.find("Month 1, Day 1, Jiachen 甲辰 (Year of the Dragon)"), std::string::npos);
   EXPECT_EQ(Nongli({"--lang=en", "convert", "2023-03-22"}).Out, "Leap Month 2, Day 1, Guimao 癸卯 (Year of the Rabbit)\n");
   EXPECT_NE(Nongli({"--lang=en", "festivals", "2025"}).Out.find("Mid-Autumn Festival"), std::string::npos);
+  // Terms of the year before 1 AD are dated in that year, not cut out of its ISO text.
+  EXPECT_NE(Nongli({"--lang=en", "terms", "1"}).Out.find("Major Snow           -0001-12-08 09:32:40   "),
+            std::string::npos);
+  // Lunar dates converted back carry the English texts too.
+  EXPECT_EQ(nlohmann::json::parse(Nongli({"--lang=en", "--json", "convert", "--lunar", "2025-8-15"}).Out)["en"]["lunarText"],
+            "Month 8, Day 15, Yisi 乙巳 (Year of the Snake)");
   const nlohmann::json json = nlohmann::json::parse(Nongli({"--lang=en", "--json", "info", "2025-12-21"}).Out);
   EXPECT_EQ(json["festival"], "冬至");
   EXPECT_EQ(json["en"]["festival"], "Winter Solstice");
