@@ -191,7 +191,7 @@ void CalendarWindow::place(const LayoutPart& part) {
 void CalendarWindow::createMenus() {
   ui_.monthMenu = new QMenu(this);
   for (int month = 1; month <= 12; ++month) {
-    connect(ui_.monthMenu->addAction(QString()), &QAction::triggered, this,
+    connect(ui_.monthMenu->addAction(QString::fromStdString(format_.MonthNames[size_t(month - 1)])), &QAction::triggered, this,
             [this, month] { guarded([this, month] { chooseMonth(month); }); });
   }
   ui_.yearMenu = new QMenu(this);

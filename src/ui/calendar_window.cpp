@@ -110,8 +110,6 @@ void CalendarWindow::setPicked(GregorianDate date, std::chrono::milliseconds tim
 }
 
 void CalendarWindow::fillDateMenus() {
-  const QList<QAction*> months = ui_.monthMenu->actions();
-  for (int m = 0; m < 12; ++m) months[m]->setText(Text(format_.MonthNames[size_t(m)]));
   // Submenus own their entries; deleting them empties the year menu.
   qDeleteAll(ui_.yearMenu->findChildren<QMenu*>(Qt::FindDirectChildrenOnly));
   ui_.yearMenu->clear();
@@ -209,7 +207,6 @@ void CalendarWindow::browse() {
 }
 
 void CalendarWindow::showToday() {
-  showMonth(LocalToday());
   setPicked(LocalToday(), LocalTimeOfDay());
   browse();
 }

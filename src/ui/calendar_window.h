@@ -80,7 +80,6 @@ class CalendarWindow : public QWidget {
   void setErrorReporter(ErrorReporter reporter) { reportError_ = std::move(reporter); }
 
   Selection selection() const { return selection_; }
-  const MonthView& shownMonth() const { return view_; }
   // The day the highlight lies behind and the panel describes.
   GregorianDate selectedDay() const { return selectedDay_; }
 

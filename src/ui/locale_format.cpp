@@ -33,8 +33,8 @@ qsizetype WeekdayRun(const QString& format, qsizetype at, qsizetype run) {
   return j - at;
 }
 
-}  // namespace
-
+// The separator between the fields of the locale's short date; '/' when it has none that
+// is one printable ASCII character.
 char DateSeparatorOf(const QLocale& locale) {
   bool inQuote = false, afterField = false;
   for (QChar c : locale.dateFormat(QLocale::ShortFormat)) {
@@ -51,6 +51,8 @@ char DateSeparatorOf(const QLocale& locale) {
   }
   return '/';
 }
+
+}  // namespace
 
 std::string DatePatternOf(const QString& qtFormat, char separator) {
   std::string out;
@@ -88,7 +90,12 @@ std::string DatePatternOf(const QString& qtFormat, char separator) {
   return out;
 }
 
+namespace {
+
+// The C locale names no language.
 bool WritesIsoDates(const QLocale& locale) { return locale.language() == QLocale::C; }
+
+}  // namespace
 
 DateFormat DateFormatOf(const QLocale& locale) {
   DateFormat format = IsoDateFormat();

@@ -15,13 +15,6 @@ namespace nongli {
 // The locale's date separator, short date pattern and long month names.
 DateFormat DateFormatOf(const QLocale& locale);
 
-// True for the C locale, which names no language.
-bool WritesIsoDates(const QLocale& locale);
-
-// The separator between the fields of the locale's short date; '/' when it has none that
-// is one printable ASCII character.
-char DateSeparatorOf(const QLocale& locale);
-
 // A Qt date format in the pattern language of DateFormat: y, m and d runs, '/' for the
 // separator, other text quoted; weekday names are left out.
 std::string DatePatternOf(const QString& qtFormat, char separator);

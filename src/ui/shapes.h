@@ -11,8 +11,6 @@ namespace nongli {
 class OutlinedBox : public QWidget {
  public:
   OutlinedBox(QColor fill, QColor outline, QWidget* parent = nullptr);
-  QColor fill() const { return fill_; }
-  QColor outline() const { return outline_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;

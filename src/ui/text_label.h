@@ -24,10 +24,8 @@ class TextLabel : public QWidget {
   void setTextColor(QColor color);
 
   // Without a background the parts below show through around the text.
-  std::optional<QColor> background() const { return background_; }
   void setBackground(std::optional<QColor> color);
 
-  Qt::Alignment alignment() const { return alignment_; }
   void setAlignment(Qt::Alignment alignment);
 
   // Width and height follow the text and the font; the top left corner stays.
