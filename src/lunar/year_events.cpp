@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/gregorian.h"
+#include "lunar/day_facts.h"
 #include "lunar/festivals.h"
 #include "lunar/names.h"
 #include "lunar/solar_terms.h"
@@ -34,7 +35,7 @@ std::vector<YearEvent> EventsOfYear(int32_t civilYear, LunarCalendar& calendar) 
     const LunarDate tomorrow = calendar.DateOf(CivilDateOfDayNumber(day + 1));
     const std::string lunarFestival = LunarFestivalName(lunar, tomorrow);
     if (!lunarFestival.empty()) events.push_back({date, lunarFestival, EventKind::LunarFestival, std::nullopt});
-    if (date.Year >= FirstGregorianYear && date.Day <= DaysInMonth(date.Year, date.Month)) {
+    if (GridShows(date)) {
       const std::string_view festival = GregorianFestival(MakeDate(date.Year, date.Month, date.Day));
       if (!festival.empty()) events.push_back({date, std::string(festival), EventKind::GregorianFestival, std::nullopt});
     }

@@ -171,7 +171,7 @@ LunarYearTable ComputeLunarYearTable(int32_t civilYear) {
   LunarYearTable table;
   table.CivilYear = civilYear;
 
-  const long double year = civilYear < 0 ? civilYear + 1 : civilYear;  // astronomical numbering
+  const long double year = Astronomical(civilYear);
   const double b1 = static_cast<double>((year - 2001) * TropicalYear - 50);
   const double b2 = static_cast<double>((year - 2000) * TropicalYear - 50);
   YearEvents events(b1, b2);
