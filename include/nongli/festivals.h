@@ -47,9 +47,24 @@ enum class Festival : int8_t {
 };
 inline constexpr int FestivalCount = static_cast<int>(Festival::ChristmasDay) + 1;
 
-// The Gregorian festival of a day, as the month grid shows it: a floating observance (Mother's
-// Day, Father's Day, Thanksgiving) wins over a fixed day it falls on.
+// Whether a festival falls on a day of the lunar calendar (春节 .. 除夕).
+constexpr bool IsLunarFestival(Festival festival) { return festival <= Festival::NewYearsEve; }
+
+// Every Gregorian festival of a day: fixed days first, then those on a weekday of the month
+// (Mother's Day, 助残日 the third Sunday of May, World Habitat Day the first Monday of October,
+// Father's Day, Thanksgiving). Observances proclaimed in a known year (国庆节 1949) are absent
+// before it.
+NONGLI_API std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& date);
+
+// The Gregorian festival a day cell shows: a public holiday (元旦, 劳动节, 国庆节) if it is one of
+// GregorianFestivalsOf, else the last of them, so that an observance on a weekday wins over a
+// fixed day it falls on.
 NONGLI_API std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& date);
+
+// Every festival of a civil date of the years 1..9999: the lunar one first, then the Gregorian
+// ones, which before 1582-10-15 fall on the day's proleptic Gregorian date, as the month grid
+// counts it. OutOfRange for another date.
+NONGLI_API Result<std::vector<Festival>> FestivalsOfDay(LunarCalendar& calendar, const CivilDate& date);
 
 // The festival on a lunar month and day (春节, 元宵节 ... 南小年); leap months have none.
 NONGLI_API std::optional<Festival> LunarFestivalOn(const LunarDate& date);
@@ -70,7 +85,7 @@ struct YearEvent {
 };
 
 // The festivals and solar terms of a civil year of 1..9999 in date order, on a day the lunar
-// festivals first, then the Gregorian one (the one the month grid shows), then the term.
+// festival first, then every Gregorian one (the one the month grid shows last), then the term.
 // OutOfRange for another year.
 NONGLI_API Result<std::vector<YearEvent>> EventsOfYear(LunarCalendar& calendar, int32_t year);
 

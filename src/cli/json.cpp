@@ -108,6 +108,13 @@ Json FactsJson(const DayFacts& facts, const std::optional<Pillars>& pillars, con
                {"starSign", facts.StarSign},
                {"festival", OptionalText(facts.Festival)},
                {"lunar", LunarJson(facts.Lunar)}};
+  Json festivals = Json::array();
+  for (const Festival festival : facts.Festivals) {
+    Json entry = {{"name", Names().Of(festival)}, {"kind", IsLunarFestival(festival) ? "lunarFestival" : "gregorianFestival"}};
+    AddTranslation(entry, context, {{"name", Names().Of(festival), texts.Name().Of(festival)}});
+    festivals.push_back(std::move(entry));
+  }
+  json["festivals"] = std::move(festivals);
   if (facts.Holiday) {
     json["holidayStatus"] = HolidayStatusJson(*facts.Holiday);
     json["holidayLine"] = facts.HolidayLine;

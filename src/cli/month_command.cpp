@@ -1,5 +1,6 @@
 // nongli [MONTH YEAR | YYYY-MM | YEAR | MONTH-NAME] [-d DATE] [-1|-3|-n N] [-A N] [-B N] [-y]:
 // month and year views, with cal's habits.
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -10,6 +11,10 @@
 #include "cli/json.h"
 #include "cli/json_writer.h"
 #include "cli/month_text.h"
+#include "cli/options.h"
+#include "cli/suggest.h"
+#include "view/date_input.h"
+#include <nongli/names.h>
 #include "view/quoted.h"
 #include "cli/today.h"
 #include "view/day_facts.h"
@@ -160,6 +165,40 @@ GregorianDate GridDate(const std::string& text) {
                    IsoDateText(named));
 }
 
+bool IsWord(std::string_view text) {
+  return !text.empty() && std::ranges::all_of(text, [](char c) { return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z'); });
+}
+
+// A word where a command or a month goes that is neither: the one it most likely meant.
+void RefuseUnknownWord(const std::string& word) {
+  if (!IsWord(word) || IsDateWord(word) || MonthNamed(word)) return;
+  std::vector<std::string> months;
+  const Names english(Script::English);
+  for (int m = 1; m <= 12; ++m) {
+    std::string name = english.GregorianMonth(m);
+    for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
+    months.push_back(name.substr(0, 3));
+    months.push_back(name);
+  }
+  std::vector<std::string_view> words = CommandNames();
+  words.insert(words.end(), months.begin(), months.end());
+  if (const std::optional<std::string_view> meant = ClosestWord(word, words)) {
+    throw UsageError(view::Quoted(word) + ": no such command or month; did you mean " + std::string(*meant) + "?", true);
+  }
+  throw UsageError(view::Quoted(word) + ": not a command, a month or a year", true);
+}
+
+// "2024 2": the year typed where the month goes.
+void RefuseYearBeforeMonth(const std::string& first, const std::string& second) {
+  std::size_t at = 0, atSecond = 0;
+  int32_t year = 0, month = 0;
+  if (!ReadDigits(first, at, year) || at != first.size() || year <= 12 || year > LastGregorianYear) return;
+  const bool monthSecond = MonthNamed(second) || (ReadDigits(second, atSecond, month) && atSecond == second.size() &&
+                                                   month >= 1 && month <= 12);
+  if (!monthSecond) return;
+  throw UsageError(view::Quoted(first) + ": not a month; the month comes first: nongli " + second + " " + first, true);
+}
+
 }  // namespace
 
 int RunMonthView(const Options& options, const Context& context, Output& out) {
@@ -171,6 +210,8 @@ int RunMonthView(const Options& options, const Context& context, Output& out) {
   int year = YearOf(today), month = MonthOf(today);
   std::optional<GregorianDate> selected;
   bool yearOnly = false;
+  if (!args.empty()) RefuseUnknownWord(args[0]);
+  if (args.size() == 2) RefuseYearBeforeMonth(args[0], args[1]);
   if (options.Date) {
     selected = GridDate(*options.Date);
   } else if (args.size() == 2) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "cli/errors.h"
+#include "cli/suggest.h"
 #include "view/quoted.h"
 
 namespace nongli::cli {
@@ -110,6 +111,15 @@ const OptionRule* FindShort(char c) {
   return nullptr;
 }
 
+// "; did you mean --json?" for --jsno, or nothing when no option is that close.
+std::string LongOptionHint(std::string_view typed) {
+  std::array<std::string_view, OptionRules.size()> names;
+  for (std::size_t i = 0; i < OptionRules.size(); ++i) names[i] = OptionRules[i].Long;
+  if (typed.size() < 3) return "";
+  const std::optional<std::string_view> meant = ClosestWord(typed.substr(2), names);
+  return meant ? "; did you mean --" + std::string(*meant) + "?" : "";
+}
+
 struct CommandWord {
   std::string_view Word;
   Command Action;
@@ -188,7 +198,7 @@ class Reader {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const OptionRule* rule = FindLong(std::string_view(name).substr(2));
-    if (rule == nullptr) throw UsageError("unknown option " + view::Quoted(name), true);
+    if (rule == nullptr) throw UsageError("unknown option " + view::Quoted(name) + LongOptionHint(name), true);
     const bool inlineValue = equals != std::string::npos;
     if (rule->Takes == Value::None && inlineValue) throw UsageError("option " + name + " takes no value", true);
     std::string value;
@@ -241,6 +251,12 @@ class Reader {
 };
 
 }  // namespace
+
+std::vector<std::string_view> CommandNames() {
+  std::vector<std::string_view> names;
+  for (const CommandWord& command : CommandWords) names.push_back(command.Word);
+  return names;
+}
 
 Options ParseOptions(int argc, char** argv) { return Reader(argc, argv).Read(); }
 

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "view/encoding.h"
@@ -43,5 +44,8 @@ struct Options {
 // Raises UsageError for unknown options, missing or bad values and options the command does not
 // take, naming the option.
 Options ParseOptions(int argc, char** argv);
+
+// The command words, convert to workdays, in the order help lists them.
+std::vector<std::string_view> CommandNames();
 
 }  // namespace nongli::cli

@@ -74,13 +74,13 @@ std::string CalendarTexts::MonthTitle(int year, int month, const std::string& cy
 std::string CalendarTexts::YearTitle(int year) const { return English() ? std::to_string(year) : std::to_string(year) + "年"; }
 
 std::vector<std::string> CalendarTexts::PanelLines(const DayFacts& facts) const {
-  if (!English()) {
-    std::string first = facts.SelectedDateText;
-    if (facts.Festival && !facts.Festival->empty()) first += "  " + *facts.Festival;
-    return {first, facts.LunarDateText + "  " + facts.StarSign + "  " + facts.ZodiacText};
+  std::string first = English() ? "Date: " + IsoDateText(facts.Date) : facts.SelectedDateText;
+  if (facts.Festival && !facts.Festival->empty()) first += "  " + (English() ? FestivalName(facts) : *facts.Festival);
+  // The day's other festivals, which its cell has no room for.
+  for (const Festival festival : facts.Festivals) {
+    if (!facts.Cell || facts.Cell->Festival != festival) first += "  " + names_.Of(festival);
   }
-  std::string first = "Date: " + IsoDateText(facts.Date);
-  if (facts.Festival && !facts.Festival->empty()) first += "  " + FestivalName(facts);
+  if (!English()) return {first, facts.LunarDateText + "  " + facts.StarSign + "  " + facts.ZodiacText};
   return {first, "Lunar date: " + names_.LunarDateText(facts.Lunar) + "  Star sign: " + names_.Of(facts.Sign)};
 }
 

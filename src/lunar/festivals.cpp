@@ -45,8 +45,10 @@ constexpr std::array<GregorianFestivalDay, 57> GregorianFestivalDays = {{
     {4, 1, 0, 0, Festival::AprilFoolsDay}, {4, 7, 0, 0, Festival::HealthDay}, {4, 22, 0, 0, Festival::EarthDay},
     {5, 1, 0, 0, Festival::LabourDay}, {5, 4, 0, 0, Festival::YouthDay}, {5, 8, 0, 0, Festival::RedCrossDay},
     {5, 12, 0, 0, Festival::NursesDay}, {5, 15, 0, 0, Festival::FamiliesDay}, {5, 17, 0, 0, Festival::TelecommunicationDay},
-    {5, 18, 0, 0, Festival::MuseumDay}, {5, 19, 0, 0, Festival::HelpingTheDisabledDay}, {5, 23, 0, 0, Festival::MilkDay},
-    {5, 31, 0, 0, Festival::NoTobaccoDay}, {5, 0, 1, 1, Festival::MothersDay},
+    {5, 18, 0, 0, Festival::MuseumDay}, {5, 23, 0, 0, Festival::MilkDay}, {5, 31, 0, 0, Festival::NoTobaccoDay},
+    {5, 0, 1, 1, Festival::MothersDay},
+    // 全国助残日: "每年5月的第三个星期日" (Law on the Protection of Persons with Disabilities, 1990).
+    {5, 0, 1, 2, Festival::HelpingTheDisabledDay},
     {6, 1, 0, 0, Festival::ChildrensDay}, {6, 5, 0, 0, Festival::EnvironmentDay}, {6, 6, 0, 0, Festival::EyeCareDay},
     {6, 23, 0, 0, Festival::OlympicDay}, {6, 25, 0, 0, Festival::LandDay}, {6, 26, 0, 0, Festival::AntiDrugDay},
     {6, 0, 1, 2, Festival::FathersDay},
@@ -55,12 +57,65 @@ constexpr std::array<GregorianFestivalDay, 57> GregorianFestivalDays = {{
     {9, 8, 0, 0, Festival::LiteracyDay}, {9, 10, 0, 0, Festival::TeachersDay}, {9, 17, 0, 0, Festival::PeaceDay},
     {9, 20, 0, 0, Festival::LoveTeethDay}, {9, 22, 0, 0, Festival::DeafDay}, {9, 27, 0, 0, Festival::TourismDay},
     {10, 1, 0, 0, Festival::NationalDay}, {10, 4, 0, 0, Festival::AnimalDay}, {10, 6, 0, 0, Festival::SeniorCitizensDay},
-    {10, 7, 0, 0, Festival::HabitatDay}, {10, 9, 0, 0, Festival::PostDay}, {10, 15, 0, 0, Festival::WhiteCaneDay},
-    {10, 16, 0, 0, Festival::FoodDay}, {10, 31, 0, 0, Festival::Halloween},
+    {10, 9, 0, 0, Festival::PostDay}, {10, 15, 0, 0, Festival::WhiteCaneDay}, {10, 16, 0, 0, Festival::FoodDay},
+    {10, 31, 0, 0, Festival::Halloween},
+    // World Habitat Day: the first Monday of October (UN General Assembly, A/RES/40/202 A).
+    {10, 0, 2, 0, Festival::HabitatDay},
     {11, 8, 0, 0, Festival::JournalistsDay}, {11, 9, 0, 0, Festival::FireSafetyDay}, {11, 17, 0, 0, Festival::StudentsDay},
     {11, 0, 5, 3, Festival::Thanksgiving},
     {12, 9, 0, 0, Festival::FootballDay}, {12, 24, 0, 0, Festival::ChristmasEve}, {12, 25, 0, 0, Festival::ChristmasDay},
 }};
+
+// Observances proclaimed in a known year, by a resolution or decision, are not shown before it.
+// The others are traditional, or no source states their year.
+struct FirstYear {
+  Festival Name;
+  int Year;
+  const char* Source;
+};
+
+constexpr std::array<FirstYear, 33> FirstYears = {{
+    {Festival::WetlandsDay, 1996, "Ramsar Convention Standing Committee"},
+    {Festival::WomensDay, 1975, "UN, International Women's Year"},
+    {Festival::ArborDay, 1979, "NPC Standing Committee, 5th NPC, 6th session"},
+    {Festival::ForestsDay, 2012, "UN A/RES/67/200"},
+    {Festival::WaterDay, 1992, "UN A/RES/47/193"},
+    {Festival::HealthDay, 1949, "2nd World Health Assembly, WHA/A.2/Res.35"},
+    {Festival::EarthDay, 1970, "first Earth Day"},
+    {Festival::LabourDay, 1949, "Government Administration Council, December 1949"},
+    {Festival::NursesDay, 1912, "International Council of Nurses"},
+    {Festival::FamiliesDay, 1993, "UN A/RES/47/237"},
+    {Festival::TelecommunicationDay, 2006, "UN A/RES/60/252, ITU Resolution 68"},
+    {Festival::MuseumDay, 1977, "ICOM"},
+    {Festival::HelpingTheDisabledDay, 1990, "Law on the Protection of Persons with Disabilities"},
+    {Festival::MilkDay, 2001, "FAO"},
+    {Festival::NoTobaccoDay, 1989, "WHA Resolution 42.19"},
+    {Festival::EnvironmentDay, 1972, "UN A/RES/2994 (XXVII)"},
+    {Festival::EyeCareDay, 1996, "notice of twelve ministries"},
+    {Festival::AntiDrugDay, 1987, "UN A/RES/42/112"},
+    {Festival::PopulationDay, 1989, "UNDP decision 89/46"},
+    {Festival::LiteracyDay, 1966, "UNESCO 14 C/Resolution 1.441"},
+    {Festival::TeachersDay, 1985, "NPC Standing Committee"},
+    {Festival::PeaceDay, 1981, "UN A/RES/36/67"},
+    {Festival::LoveTeethDay, 1989, "joint decision of nine ministries"},
+    {Festival::DeafDay, 1957, "World Federation of the Deaf"},
+    {Festival::TourismDay, 1979, "UNWTO General Assembly, 3rd session"},
+    {Festival::NationalDay, 1949, "Central People's Government Council, 1949-10-02"},
+    {Festival::SeniorCitizensDay, 1990, "UN A/RES/45/106"},
+    {Festival::HabitatDay, 1985, "UN A/RES/40/202 A"},
+    {Festival::PostDay, 1969, "UPU/1969/Res.C.11"},
+    {Festival::WhiteCaneDay, 1984, "World Blind Union, founding assembly"},
+    {Festival::FoodDay, 1980, "UN A/RES/35/70"},
+    {Festival::StudentsDay, 1946, "world students' congress, Prague"},
+    {Festival::FootballDay, 2024, "UN A/RES/78/281"},
+}};
+
+bool ObservedIn(Festival festival, int year) {
+  for (const FirstYear& first : FirstYears) {
+    if (first.Name == festival) return year >= first.Year;
+  }
+  return true;
+}
 
 // Month, the last day of the first sign; the first sign, and the sign of the later days.
 struct StarSignMonth {
@@ -89,19 +144,50 @@ int KindOrder(EventKind kind) { return static_cast<int>(kind); }
 
 }  // namespace
 
-std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& date) {
+std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& date) {
+  const int year = static_cast<int>(date.year());
   const int month = static_cast<int>(static_cast<unsigned>(date.month()));
   const int day = static_cast<int>(static_cast<unsigned>(date.day()));
   const int weekday = static_cast<int>(std::chrono::weekday{sys_days{date}}.c_encoding()) + 1;  // 1 = Sunday
-  std::optional<Festival> result;
+  std::vector<Festival> festivals;
   for (const GregorianFestivalDay& entry : GregorianFestivalDays) {
     if (entry.Month != month) continue;
     // A floating entry holds on its weekday of its week of the month: days 1..7 are week 0.
     const bool holds =
         entry.Weekday == 0 ? day == entry.Day : weekday == entry.Weekday && (day - 1) / 7 == entry.Week;
-    if (holds) result = entry.Name;
+    if (holds && ObservedIn(entry.Name, year)) festivals.push_back(entry.Name);
   }
-  return result;
+  return festivals;
+}
+
+std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& date) {
+  const std::vector<Festival> festivals = GregorianFestivalsOf(date);
+  if (festivals.empty()) return std::nullopt;
+  // A public holiday keeps its cell: 国庆节 on the Monday that is also World Habitat Day.
+  for (const Festival festival : festivals) {
+    if (festival == Festival::NewYearsDay || festival == Festival::LabourDay || festival == Festival::NationalDay) {
+      return festival;
+    }
+  }
+  return festivals.back();
+}
+
+Result<std::vector<Festival>> FestivalsOfDay(LunarCalendar& calendar, const CivilDate& date) {
+  if (!date.ok() || date.Year < 1 || date.Year > LastCivilYear) {
+    return Error{ErrorCode::OutOfRange, "the festivals are known for the days of the years 1 to 9999"};
+  }
+  const sys_days day = ToDays(date);
+  LunarCalendar::Store& store = StoreOf(calendar);
+  std::vector<Festival> festivals;
+  if (const std::optional<Festival> lunar = LunarFestivalOf(store.DateOf(day), store.DateOf(day + std::chrono::days{1}))) {
+    festivals.push_back(*lunar);
+  }
+  const std::chrono::year_month_day gregorian{day};
+  const int gregorianYear = static_cast<int>(gregorian.year());
+  if (gregorianYear >= 1 && gregorianYear <= LastCivilYear) {
+    for (const Festival festival : GregorianFestivalsOf(gregorian)) festivals.push_back(festival);
+  }
+  return festivals;
 }
 
 std::optional<Festival> LunarFestivalOf(const LunarDate& date, const LunarDate& nextDay) {
@@ -144,12 +230,12 @@ Result<std::vector<YearEvent>> EventsOfYear(LunarCalendar& calendar, int32_t yea
     if (const std::optional<Festival> festival = LunarFestivalOf(lunar, tomorrow)) {
       events.push_back({date, EventKind::LunarFestival, *festival, {}, {}});
     }
-    // The Gregorian festival of the day, which the grid shows under its Gregorian date.
+    // Every Gregorian festival of the day, under its Gregorian date as the grid counts it.
     const std::chrono::year_month_day gregorian{day};
     const int gregorianYear = static_cast<int>(gregorian.year());
     if (gregorianYear >= 1 && gregorianYear <= LastCivilYear) {
-      if (const std::optional<Festival> festival = GregorianFestivalOf(gregorian)) {
-        events.push_back({date, EventKind::GregorianFestival, *festival, {}, {}});
+      for (const Festival festival : GregorianFestivalsOf(gregorian)) {
+        events.push_back({date, EventKind::GregorianFestival, festival, {}, {}});
       }
     }
     lunar = tomorrow;

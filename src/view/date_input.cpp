@@ -13,6 +13,30 @@ std::string YearMonthText(int32_t year, int32_t month) {
          (year < 0 ? std::to_string(-year) + " BC" : std::to_string(year));
 }
 
+std::string IsoText(int32_t year, int32_t month, int32_t day) { return IsoDateText(CivilDate{year, month, day}); }
+
+// A date typed day or month first (10-02-2024, 30-02-2024): the same date written year first,
+// read both ways where both could be meant.
+std::string YearFirstHint(int32_t first, int32_t second, int32_t year) {
+  const auto exists = [year](int32_t month, int32_t day) { return CivilDate{year, month, day}.ok(); };
+  const bool dayFirst = exists(second, first), monthFirst = exists(first, second) && first != second;
+  std::string hint = "dates are written year first (Y-M-D): ";
+  if (dayFirst && monthFirst) {
+    return hint + IsoText(year, second, first) + " if it was day-month-year, " + IsoText(year, first, second) +
+           " if month-day-year";
+  }
+  if (dayFirst || monthFirst) return hint + (dayFirst ? IsoText(year, second, first) : IsoText(year, first, second));
+  // Neither order gives a date: show the likelier one, and what is wrong with it.
+  CivilDate unused;
+  std::string error;
+  const bool monthSecond = second >= 1 && second <= 12;
+  const int32_t month = monthSecond ? second : first, day = monthSecond ? first : second;
+  const std::string written = std::to_string(year) + "-" + (month < 10 ? "0" : "") + std::to_string(month) + "-" +
+                              (day < 10 ? "0" : "") + std::to_string(day);
+  ParseCivilDate(written, unused, error);
+  return hint + written + ", and there " + error;
+}
+
 }  // namespace
 
 bool ReadDigits(std::string_view text, std::size_t& at, int32_t& value, int maxDigits) {
@@ -42,6 +66,12 @@ bool ParseCivilDate(std::string_view text, CivilDate& date, std::string& error) 
                       at < s.size() && s[at++] == '-' && ReadDigits(s, at, day) && at == s.size();
   if (!shaped) {
     error = "not a date; dates are written Y-M-D, e.g. 2024-02-10 (-1-01-01 is 1 BC)";
+    return false;
+  }
+  // Day or month first, four-digit year last: 10-02-2024.
+  const std::size_t firstDigits = s.find('-', beforeChrist ? 1 : 0) - (beforeChrist ? 1 : 0);
+  if (!beforeChrist && firstDigits <= 2 && s.size() - s.rfind('-') - 1 == 4) {
+    error = YearFirstHint(year, month, day);
     return false;
   }
   if (year == 0) {

@@ -37,6 +37,7 @@ DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar
   FillStarSign(facts, view.Month, day, names);
   if (view.CellOfDay(day).Visible) facts.Cell = view.CellOfDay(day);
   facts.Festival = FestivalLine(view, day, names);
+  if (Result<std::vector<Festival>> festivals = FestivalsOfDay(calendar, facts.Date)) facts.Festivals = *festivals;
   return facts;
 }
 

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nongli/calendar.h>
 #include <nongli/date.h>
@@ -32,6 +33,8 @@ struct DayFacts {
   // does not show the day.
   std::optional<MonthCell> Cell;
   std::optional<std::string> Festival;
+  // Every festival of the day, the one its cell shows among them: 中秋节 and 国庆节 on 2020-10-01.
+  std::vector<nongli::Festival> Festivals;
   // Once AddHolidayFacts has run: the day's holiday status and its line (春节放假, 工作日 ...).
   std::optional<DayStatus> Holiday;
   std::string HolidayLine;

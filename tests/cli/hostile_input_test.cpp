@@ -206,6 +206,42 @@ TEST(Arguments, MessagesSayWhatIsWrongWithTheArgumentAsGiven) {
   }
 }
 
+// A slip of the keyboard or a habit of another calendar gets the words that were meant.
+TEST(Arguments, MistakesGetWhatToTypeInstead) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Says;
+  } cases[] = {
+      // A command or a month name mistyped: a letter dropped, two swapped, one changed.
+      {{"convrt", "2024-02-10"}, "'convrt': no such command or month; did you mean convert?"},
+      {{"festviasl", "2024"}, "did you mean festivals?"},
+      {{"fbe"}, "'fbe': no such command or month; did you mean feb?"},
+      {{"Febuary", "2024"}, "did you mean february?"},
+      {{"xyzzy"}, "'xyzzy': not a command, a month or a year"},
+      {{"--jsno", "2", "2024"}, "unknown option '--jsno'; did you mean --json?"},
+      // Day-month-year and month-day-year, with the same date written year first.
+      {{"-d", "30-12-2024"}, "'30-12-2024': dates are written year first (Y-M-D): 2024-12-30"},
+      {{"-d", "12-30-2024"}, "'12-30-2024': dates are written year first (Y-M-D): 2024-12-30"},
+      {{"-d", "10-02-2024"},
+       "'10-02-2024': dates are written year first (Y-M-D): 2024-02-10 if it was day-month-year, 2024-10-02 if "
+       "month-day-year"},
+      {{"-d", "30-02-2024"},
+       "'30-02-2024': dates are written year first (Y-M-D): 2024-02-30, and there day 30 does not exist; "
+       "February 2024 has 29 days"},
+      {{"convert", "15-08-2025"}, "2025-08-15"},
+      // The year where the month goes.
+      {{"2024", "2"}, "'2024': not a month; the month comes first: nongli 2 2024"},
+      {{"2024", "feb"}, "the month comes first: nongli feb 2024"},
+  };
+  for (const auto& c : cases) {
+    Invocation run;
+    run.Args = c.Args;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 2) << c.Says;
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+  }
+}
+
 TEST(Arguments, ColumnsThatAreNoWidthCountAsUnset) {
   Invocation run;
   run.Args = {"2024"};

@@ -182,7 +182,7 @@ TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
   EXPECT_EQ(terms, 24);
   EXPECT_EQ(named["2025-01-28"], "除夕;");  // a twelfth month of 29 days
   EXPECT_EQ(named["2025-01-29"], "春节;");
-  EXPECT_EQ(named["2025-10-06"], "中秋节;老人节;");
+  EXPECT_EQ(named["2025-10-06"], "中秋节;老人节;住房日;");  // every festival of the day, the first Monday of October
   EXPECT_EQ(named["2025-12-21"], "冬至;");
 
   // Every festival and term that a month view of the year shows is in the list on its day.

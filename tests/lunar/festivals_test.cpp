@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <set>
@@ -10,6 +11,7 @@
 #include <string>
 #include <tuple>
 
+#include <nongli/calendar.h>
 #include <nongli/names.h>
 
 #include "view/encoding.h"
@@ -60,15 +62,18 @@ TEST(GregorianFestival, FixedAndFloatingDays) {
   }
 }
 
-// The floating festivals fall once a year each, on the right weekday.
+// The floating festivals fall once a year each, on the right weekday, whatever else the day is.
 TEST(GregorianFestival, FloatingDaysOncePerYear) {
   for (int year = 1990; year <= 2040; ++year) {
-    for (const auto& [month, name, weekday] :
-         {std::tuple{5, "母亲节", 1}, std::tuple{6, "父亲节", 1}, std::tuple{11, "感恩节", 5}}) {
+    for (const auto& [month, festival, weekday] :
+         {std::tuple{5, Festival::MothersDay, 1}, std::tuple{5, Festival::HelpingTheDisabledDay, 1},
+          std::tuple{6, Festival::FathersDay, 1}, std::tuple{10, Festival::HabitatDay, 2},
+          std::tuple{11, Festival::Thanksgiving, 5}}) {
       int hits = 0;
+      const std::string name = Names().Of(festival);
       for (int day = 1; day <= DaysInMonth(year, month); ++day) {
         const GregorianDate date = MakeDate(year, month, day);
-        if (GregorianFestival(date) != name) continue;
+        if (std::ranges::count(GregorianFestivalsOf(date), festival) == 0) continue;
         ++hits;
         EXPECT_EQ(DayOfWeek(date), weekday) << year << "-" << month << "-" << day;
       }
@@ -78,7 +83,7 @@ TEST(GregorianFestival, FloatingDaysOncePerYear) {
 }
 
 // Every fixed day of the festival table, and its neighbours. In 2023 no floating observance
-// falls on or next to a fixed day.
+// falls on a fixed day.
 TEST(GregorianFestival, EveryFixedDayOnItsDateAndNotBesideIt) {
   const struct {
     int Month, Day;
@@ -88,25 +93,58 @@ TEST(GregorianFestival, EveryFixedDayOnItsDateAndNotBesideIt) {
       {3, 8, "妇女节"},   {3, 12, "植树节"},  {3, 14, "警察日"},  {3, 15, "消费节"},  {3, 21, "森林日"},
       {3, 22, "水日"},    {3, 23, "气象日"},  {4, 1, "愚人节"},   {4, 7, "卫生日"},   {4, 22, "地球日"},
       {5, 1, "劳动节"},   {5, 4, "青年节"},   {5, 8, "红十字"},   {5, 12, "护士节"},  {5, 15, "家庭日"},
-      {5, 17, "电信日"},  {5, 18, "博物馆"},  {5, 19, "助残日"},  {5, 23, "牛奶日"},  {5, 31, "无烟日"},
+      {5, 17, "电信日"},  {5, 18, "博物馆"},  {5, 23, "牛奶日"},  {5, 31, "无烟日"},
       {6, 1, "儿童节"},   {6, 5, "环境日"},   {6, 6, "爱眼日"},   {6, 23, "体育日"},  {6, 25, "土地日"},
       {6, 26, "反毒品"},  {7, 1, "建党节"},   {7, 11, "人口日"},  {8, 1, "建军节"},   {9, 8, "扫盲日"},
       {9, 10, "教师节"},  {9, 17, "和平日"},  {9, 20, "爱牙日"},  {9, 22, "聋人节"},  {9, 27, "旅游日"},
-      {10, 1, "国庆节"},  {10, 4, "动物日"},  {10, 6, "老人节"},  {10, 7, "住房日"},  {10, 9, "邮政日"},
+      {10, 1, "国庆节"},  {10, 4, "动物日"},  {10, 6, "老人节"},  {10, 9, "邮政日"},
       {10, 15, "盲人节"}, {10, 16, "粮食日"}, {10, 31, "万圣节"}, {11, 8, "记者日"},  {11, 9, "消防日"},
-      {11, 17, "大学生"}, {12, 9, "足球日"},  {12, 24, "平安夜"}, {12, 25, "圣诞节"},
+      {11, 17, "大学生"}, {12, 24, "平安夜"}, {12, 25, "圣诞节"},  // 足球日 12-09 from 2024
   };
   int festivalDays = 0;
   for (GregorianDate date = MakeDate(2023, 1, 1); date <= MakeDate(2023, 12, 31); date = DayAfter(date, 1)) {
     festivalDays += !GregorianFestival(date).empty();
   }
-  EXPECT_EQ(festivalDays, static_cast<int>(std::size(fixed)) + 3);  // and the three floating days
+  EXPECT_EQ(festivalDays, static_cast<int>(std::size(fixed)) + 5);  // and the five floating days
   for (const auto& f : fixed) {
     const GregorianDate date = MakeDate(2023, f.Month, f.Day);
     EXPECT_EQ(GregorianFestival(date), f.Name) << f.Month << "-" << f.Day;
     EXPECT_NE(GregorianFestival(DayAfter(date, -1)), f.Name) << "the day before " << f.Month << "-" << f.Day;
     EXPECT_NE(GregorianFestival(DayAfter(date, 1)), f.Name) << "the day after " << f.Month << "-" << f.Day;
   }
+}
+
+// A day with several festivals lists them all, lunar first; its cell shows one, a public holiday
+// before an observance on a weekday. Observances are absent before the year they were proclaimed.
+TEST(Festivals, EveryFestivalOfADay) {
+  LunarCalendar calendar;
+  const Names names;
+  const auto all = [&](int year, int month, int day) {
+    std::string text;
+    for (const Festival f : FestivalsOfDay(calendar, {year, month, day}).value()) text += names.Of(f) + " ";
+    return text;
+  };
+  EXPECT_EQ(all(2020, 10, 1), "中秋节 国庆节 ");
+  EXPECT_EQ(all(2018, 10, 1), "国庆节 住房日 ");
+  EXPECT_EQ(GregorianFestival(MakeDate(2018, 10, 1)), "国庆节");
+  EXPECT_EQ(all(2024, 2, 10), "春节 气象节 ");
+  EXPECT_EQ(all(2022, 5, 15), "家庭日 助残日 ");
+  EXPECT_EQ(GregorianFestival(MakeDate(2022, 5, 15)), "助残日");
+  EXPECT_EQ(all(2024, 3, 2), "");
+  // First years: 国庆节 from 1949, World Football Day from 2024, 助残日 from 1990.
+  EXPECT_EQ(all(1948, 10, 1), "");
+  EXPECT_EQ(all(1949, 10, 1), "国庆节 ");
+  EXPECT_EQ(GregorianFestival(MakeDate(2023, 12, 9)), "");
+  EXPECT_EQ(GregorianFestival(MakeDate(2024, 12, 9)), "足球日");
+  EXPECT_EQ(all(1989, 5, 21), "");
+  EXPECT_EQ(all(1991, 5, 19), "助残日 ");
+  // The year's events carry every festival of a day.
+  int onNationalDay = 0;
+  for (const YearEvent& event : EventsOfYear(calendar, 2018).value()) {
+    onNationalDay += event.Festival && event.Date == CivilDate{2018, 10, 1};
+  }
+  EXPECT_EQ(onNationalDay, 2);
+  EXPECT_FALSE(FestivalsOfDay(calendar, {10000, 1, 1}));
 }
 
 // The floating observances on the dates published for them, and not a day off.
