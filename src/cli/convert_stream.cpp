@@ -1,4 +1,5 @@
 #include "cli/convert_stream.h"
+#include "cli/terminal.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -163,6 +164,8 @@ void ConvertStream::EndLine() {
   }
   if (overflow_ || line_.size() > MaxLineBytes) {
     Queue({lineNumber_, line_.substr(0, 64), "a line of " + std::to_string(lineLength_) + " bytes is no date", {}, {}});
+  } else if (!line_.empty() && input_ && !DecodeLine()) {
+    Queue({lineNumber_, line_.substr(0, 64), std::string("not ") + EncodingName(inputEncoding_) + " text, the charset of the locale", {}, {}});
   } else if (!line_.empty()) {
     QueuedLine queued{lineNumber_, line_, "", {}, {}};
     if (direction_ == Direction::ToLunar) {
@@ -176,6 +179,20 @@ void ConvertStream::EndLine() {
   lineLength_ = 0;
   lineStarted_ = false;
   overflow_ = false;
+}
+
+void ConvertStream::ReadInputAs(TextEncoding encoding) {
+  inputEncoding_ = encoding;
+  input_ = encoding == TextEncoding::Utf8 ? nullptr : std::make_unique<TextConverter>(encoding, TextEncoding::Utf8);
+}
+
+bool ConvertStream::DecodeLine() {
+  try {
+    line_ = input_->Convert(line_);
+    return true;
+  } catch (const EncodingError&) {
+    return false;
+  }
 }
 
 void ConvertStream::Queue(QueuedLine line) {
@@ -234,7 +251,7 @@ void ConvertStream::Convert() {
     const std::string answer = Answer(line);
     if (answer.empty()) continue;
     if (!json_) {
-      out_.Raw(line.Text);
+      out_.Typed(line.Text);
       out_.Raw("\t");
     }
     out_.Text(answer);
@@ -265,6 +282,7 @@ int ConvertInput(int fd, Output& out, Direction direction, bool json, CalendarTe
     }
   };
   ConvertStream stream(out, calendar, report, std::max(1u, std::thread::hardware_concurrency()), direction, json, texts);
+  stream.ReadInputAs(LocaleEncoding());
   std::string buffer(ReadBytes, '\0');
   for (;;) {
     const ssize_t n = ::read(fd, buffer.data(), buffer.size());

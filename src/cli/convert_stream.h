@@ -4,8 +4,11 @@
 // its bytes alone. Memory stays bounded whatever the length of the input or of its lines.
 #pragma once
 
+#include "view/encoding.h"
+
 #include <cstddef>
 #include <functional>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -44,6 +47,10 @@ class ConvertStream {
 
   bool AnyBad() const { return anyBad_; }
 
+  // Input lines come in this charset (the locale's), not UTF-8; a line that is not valid in it
+  // is reported as such.
+  void ReadInputAs(TextEncoding encoding);
+
  private:
   struct QueuedLine {
     long Number;
@@ -58,6 +65,7 @@ class ConvertStream {
   void Bad(long number, const std::string& text, const std::string& error);
 
   void EndLine();
+  bool DecodeLine();  // line_ into UTF-8; false when it is not valid in the input's charset
   void Queue(QueuedLine line);
 
   Output& out_;
@@ -67,6 +75,8 @@ class ConvertStream {
   Direction direction_;
   bool json_;
   CalendarTexts texts_;
+  std::unique_ptr<TextConverter> input_;  // to UTF-8, when the input is in another charset
+  TextEncoding inputEncoding_ = TextEncoding::Utf8;
   std::vector<QueuedLine> queue_;
   std::size_t queuedBytes_ = 0;
   bool anyBad_ = false;

@@ -5,6 +5,9 @@
 #include <exception>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "view/encoding.h"
 
 #include "cli/commands.h"
 #include "cli/errors.h"
@@ -62,6 +65,33 @@ int Run(const Options& options, const Speech& speech, Output& out) {
   return RunMonthView(options, context, out);
 }
 
+// The arguments as UTF-8: a terminal in a GB2312 or Big5 locale types its charset's bytes.
+std::vector<std::string> ArgumentsInUtf8(int argc, char** argv, nongli::TextEncoding locale) {
+  std::vector<std::string> arguments(argv, argv + argc);
+  if (locale == nongli::TextEncoding::Utf8) return arguments;
+  nongli::TextConverter toUtf8(locale, nongli::TextEncoding::Utf8);
+  for (std::size_t i = 1; i < arguments.size(); ++i) {
+    try {
+      arguments[i] = toUtf8.Convert(arguments[i]);
+    } catch (const nongli::EncodingError&) {
+      throw UsageError("argument " + std::to_string(i) + " is not " + nongli::EncodingName(locale) +
+                       " text, the charset of the locale");
+    }
+  }
+  return arguments;
+}
+
+// A charset that cannot hold the chosen script is a mistake to name, not a text full of "?".
+void CheckScriptFits(Language language, nongli::TextEncoding encoding) {
+  using nongli::TextEncoding;
+  if (language == Language::Traditional && encoding == TextEncoding::Gb2312) {
+    throw UsageError("GB2312 has no Traditional characters; use --encoding=gbk, gb18030 or utf-8", true);
+  }
+  if (language == Language::Simplified && encoding == TextEncoding::Big5) {
+    throw UsageError("Big5 has no Simplified characters; use --lang=zh-Hant, or --encoding=gb18030 or utf-8", true);
+  }
+}
+
 }  // namespace
 }  // namespace nongli::cli
 
@@ -73,11 +103,21 @@ int main(int argc, char** argv) {
   std::setlocale(LC_CTYPE, "");
   std::setlocale(LC_TIME, "");
   try {
-    const Options options = ParseOptions(argc, argv);
+    const nongli::TextEncoding locale = LocaleEncoding();
+    SetMessageEncoding(locale);
+    std::vector<std::string> arguments = ArgumentsInUtf8(argc, argv, locale);
+    std::vector<char*> pointers;
+    for (std::string& argument : arguments) pointers.push_back(argument.data());
+    const Options options = ParseOptions(argc, pointers.data());
     // JSON is UTF-8 by definition; --raw writes the engine's bytes untouched.
-    const nongli::TextEncoding encoding =
-        options.Json ? nongli::TextEncoding::Utf8 : options.Encoding.value_or(LocaleEncoding());
-    const Speech speech = ChooseSpeech(options.Lang);
+    const nongli::TextEncoding encoding = options.Json ? nongli::TextEncoding::Utf8 : options.Encoding.value_or(locale);
+    SetMessageEncoding(encoding);
+    // Big5 is the charset of Traditional Chinese: it asks for that script, unless --lang says otherwise.
+    const Speech speech =
+        ChooseSpeech(options.Lang ? options.Lang
+                                  : encoding == nongli::TextEncoding::Big5 ? std::optional(Language::Traditional)
+                                                                          : std::nullopt);
+    CheckScriptFits(speech.Calendar, encoding);
     Output out(STDOUT_FILENO, encoding,
                speech.Calendar == Language::Traditional ? std::optional(speech.Standard) : std::nullopt);
     const int status = Run(options, speech, out);

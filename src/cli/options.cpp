@@ -67,7 +67,7 @@ const std::array<OptionRule, 26> OptionRules = {{
     {"encoding", 0, Value::Required, AnyCommand, "",
      [](Options& o, const std::string& v) {
        o.Encoding = EncodingNamed(v);
-       if (!o.Encoding) throw UsageError("unknown encoding " + view::Quoted(v) + "; use utf-8, gb2312 or big5", true);
+       if (!o.Encoding) throw UsageError("unknown encoding " + view::Quoted(v) + "; use utf-8, gb18030, gbk, gb2312 or big5", true);
      }},
     {"lang", 0, Value::Required, AnyCommand, "", [](Options& o, const std::string& v) { o.Lang = LanguageNamed(v); }},
     {"date", 'd', Value::Required, MonthViews, "a month view", [](Options& o, const std::string& v) { o.Date = v; }},

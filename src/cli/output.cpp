@@ -32,8 +32,28 @@ std::string Output::Script(std::string_view utf8) {
 }
 
 std::string Output::Converted(std::string_view utf8) {
-  std::string text = traditional_ ? traditional_->Text(utf8) : std::string(utf8);
-  return converter_ ? converter_->ConvertLossy(text) : text;
+  return InCharset(traditional_ ? traditional_->Text(utf8) : std::string(utf8));
+}
+
+void Output::Typed(std::string_view utf8) {
+  if (converter_) {
+    buffer_ += InCharset(std::string(utf8));
+  } else {
+    buffer_.append(utf8);
+  }
+  FlushIfFull();
+}
+
+std::string Output::InCharset(std::string text) {
+  if (!converter_) return text;
+  try {
+    return converter_->Convert(text);
+  } catch (const EncodingError&) {
+    // Never a silent "?": the user hears which character and which charset holds it.
+    const std::string missing = converter_->FirstUnconvertible(text);
+    throw UsageError("'" + missing + "' (U+" + CodePointHex(missing) + ") has no " + EncodingName(encoding_) +
+                     " form; use --encoding=gb18030 or utf-8");
+  }
 }
 
 void Output::Text(std::string_view utf8) {
@@ -103,11 +123,23 @@ void WriteStandardError(std::string_view text) {
   }
 }
 
+namespace {
+// Set once at start-up, before any other thread runs.
+TextEncoding messageEncoding = TextEncoding::Utf8;
+}  // namespace
+
+void SetMessageEncoding(TextEncoding encoding) { messageEncoding = encoding; }
+
+std::string MessageText(std::string_view utf8) {
+  if (messageEncoding == TextEncoding::Utf8) return std::string(utf8);
+  return TextConverter(TextEncoding::Utf8, messageEncoding).ConvertShowingMissing(utf8);
+}
+
 void ReportError(std::string_view message) {
   std::string line = "nongli: ";
   line.append(message);
   line += '\n';
-  WriteStandardError(line);
+  WriteStandardError(MessageText(line));
 }
 
 }  // namespace nongli::cli

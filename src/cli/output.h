@@ -31,6 +31,8 @@ class Output {
   // and kept.
   void Text(std::string_view utf8);
   // Bytes written as they are.
+  // Text the user typed, echoed: in the output's charset, but not in another script.
+  void Typed(std::string_view utf8);
   void Raw(std::string_view bytes);
   // The text in the output's script (Traditional characters where that is the language), still
   // UTF-8: for texts written raw, such as JSON.
@@ -52,6 +54,8 @@ class Output {
   int fd_ = -1;
   std::string* memory_ = nullptr;
   TextEncoding encoding_;
+  std::string InCharset(std::string text);
+
   std::unique_ptr<TextConverter> converter_;  // only for GB2312 and Big5
   std::optional<Names> traditional_;
   std::string buffer_;
@@ -66,5 +70,10 @@ void WaitUntilReady(int fd, short events);
 void WriteStandardError(std::string_view text);
 // "nongli: message" as one line on standard error.
 void ReportError(std::string_view message);
+
+// The charset of messages on standard error: the output's. Set once at start-up.
+void SetMessageEncoding(TextEncoding encoding);
+// A UTF-8 message in that charset, characters it lacks shown as <U+XXXX>.
+std::string MessageText(std::string_view utf8);
 
 }  // namespace nongli::cli

@@ -55,16 +55,13 @@ int TerminalColumns() {
   return 80;
 }
 
-TextEncoding LocaleEncoding() {
-  const std::string charset = Lower(nl_langinfo(CODESET));
-  if (charset == "gb2312" || charset == "gbk" || charset == "gb18030") return TextEncoding::Gb2312;
-  if (charset == "big5" || charset == "big5-hkscs") return TextEncoding::Big5;
-  return TextEncoding::Utf8;
-}
+TextEncoding LocaleEncoding() { return EncodingNamed(nl_langinfo(CODESET)).value_or(TextEncoding::Utf8); }
 
 std::optional<TextEncoding> EncodingNamed(const std::string& name) {
   const std::string lower = Lower(name);
-  if (lower == "gb2312" || lower == "gbk" || lower == "gb18030") return TextEncoding::Gb2312;
+  if (lower == "gb2312" || lower == "euc-cn") return TextEncoding::Gb2312;
+  if (lower == "gbk" || lower == "cp936") return TextEncoding::Gbk;
+  if (lower == "gb18030") return TextEncoding::Gb18030;
   if (lower == "big5" || lower == "big5-hkscs") return TextEncoding::Big5;
   if (lower == "utf-8" || lower == "utf8") return TextEncoding::Utf8;
   return std::nullopt;

@@ -1,6 +1,6 @@
-// GB2312 and Big5 <-> UTF-8 through iconv, for the byte formats and locales that ask for them:
-// texts are UTF-8 everywhere inside. GB2312 is written and read as GB18030, whose two-byte part
-// is GB2312 byte for byte.
+// The Chinese charsets <-> UTF-8 through iconv, for the byte formats and locales that ask for
+// them: texts are UTF-8 everywhere inside. GB2312 is written strictly (a character outside it is
+// an error, not GBK bytes another GB2312 reader rejects) and read as GB18030, its superset.
 #pragma once
 
 #include <stdexcept>
@@ -15,7 +15,10 @@ class EncodingError : public std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
-enum class TextEncoding { Utf8, Gb2312, Big5 };
+enum class TextEncoding { Utf8, Gb2312, Gbk, Gb18030, Big5 };
+
+// The charset's usual name: UTF-8, GB2312, GBK, GB18030, Big5.
+const char* EncodingName(TextEncoding encoding);
 
 // One direction of conversion. Opening one costs far more than a short conversion, so a
 // caller that converts many texts keeps one. Not to be shared between threads.
@@ -28,13 +31,19 @@ class TextConverter {
 
   // Raises EncodingError naming the byte where the input stops being valid.
   std::string Convert(std::string_view input);
-  // The same, but a character the target cannot hold becomes "?" (from UTF-8 only).
-  std::string ConvertLossy(std::string_view input);
+  // The first character of a UTF-8 text that the target cannot hold, or "" when it holds all.
+  std::string FirstUnconvertible(std::string_view utf8);
+  // For messages, which must reach the user whatever they hold: a UTF-8 text converted, each
+  // character the target lacks written visibly as <U+9F8D>.
+  std::string ConvertShowingMissing(std::string_view utf8);
 
  private:
   void* handle_;
   TextEncoding from_;
 };
+
+// The code point of a UTF-8 character in hex, at least four digits: 9F8D for 龍.
+std::string CodePointHex(std::string_view character);
 
 // One-off conversions.
 std::string Utf8ToGb2312(std::string_view utf8);

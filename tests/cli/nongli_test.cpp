@@ -291,6 +291,61 @@ TEST(Encoding, Gb2312ByOptionOrLocale) {
   EXPECT_EQ(RunNongli(run).Out, gb.Out);
 }
 
+// Every charset gets text it can hold, or a usage error that names one that holds it: never "?".
+TEST(Encoding, NeverAQuestionMark) {
+  const Result hant = Nongli({"--lang=zh-Hant", "2", "2024"});
+  const Result big5 = Nongli({"--encoding=big5", "2", "2024"});  // Big5 asks for Traditional
+  ASSERT_EQ(big5.Status, 0) << big5.Err;
+  EXPECT_EQ(big5.Out, TextConverter(TextEncoding::Utf8, TextEncoding::Big5).Convert(hant.Out));
+  EXPECT_EQ(big5.Out.find('?'), std::string::npos);
+  const Result gbk = Nongli({"--encoding=gbk", "--lang=zh-Hant", "2", "2024"});
+  ASSERT_EQ(gbk.Status, 0) << gbk.Err;
+  EXPECT_EQ(TextConverter(TextEncoding::Gbk, TextEncoding::Utf8).Convert(gbk.Out), hant.Out);
+  const struct {
+    std::vector<std::string> Args;
+    const char* Says;
+  } refused[] = {
+      {{"--encoding=gb2312", "--lang=zh-Hant", "2", "2024"}, "GB2312 has no Traditional characters; use --encoding=gbk, gb18030 or utf-8"},
+      {{"--encoding=big5", "--lang=zh-Hans", "2", "2024"}, "Big5 has no Simplified characters; use --lang=zh-Hant"},
+  };
+  for (const auto& c : refused) {
+    const Result r = Nongli(c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Says;
+    EXPECT_TRUE(r.Out.empty());
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+  }
+}
+
+// A terminal in a GB2312 locale types GB2312: arguments and standard input are read in it, and
+// answers and messages come back in it.
+TEST(Encoding, ArgumentsInputAndMessagesInTheLocalesCharset) {
+  const std::string locales = MakeLocale("zh_CN", "GB2312");
+  ASSERT_FALSE(locales.empty()) << "localedef cannot make zh_CN.GB2312";
+  const auto gb = [](const char* utf8) { return Utf8ToGb2312(utf8); };
+  const auto run = [&](std::vector<std::string> args, std::string input = "") {
+    Invocation invocation;
+    invocation.Args = std::move(args);
+    invocation.Input = std::move(input);
+    invocation.Env = {{"LC_ALL", "zh_CN.GB2312"}, {"LOCPATH", locales}, {"NONGLI_TODAY", "2026-12-15"}};
+    Result r = RunNongli(invocation);
+    r.Out = Gb2312ToUtf8(r.Out);
+    r.Err = Gb2312ToUtf8(r.Err);
+    return r;
+  };
+  EXPECT_EQ(run({"next", gb("三月初八"), "--count", "1"}).Out, "2027-04-14  丁未年三月初八\n");
+  EXPECT_EQ(run({"convert", "--lunar", "2025-" + gb("八月十五")}).Out, "2025-10-06\n");
+  EXPECT_NE(run({gb("二月"), "2024"}).Out.find("2024年2月"), std::string::npos);
+  const Result stream = run({"convert", "--lunar", "-"}, gb("2025-八月十五\n2025-八月卅五\n") + "2025-\xFF\n");
+  EXPECT_EQ(stream.Out, "2025-八月十五\t2025-10-06\n");
+  EXPECT_NE(stream.Err.find("line 2: '2025-八月卅五': not a lunar date"), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("line 3: "), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("not GB2312 text"), std::string::npos) << stream.Err;
+  const Result bad = run({"next", gb("三月卅五")});
+  EXPECT_EQ(bad.Status, 2);
+  EXPECT_EQ(bad.Err.rfind("nongli: '三月卅五': not a lunar month and day", 0), 0u) << bad.Err;
+  EXPECT_EQ(run({"next", "\xFF\xFE"}).Status, 2);
+}
+
 TEST(Color, OnlyOnATerminalAndNotWhenRefused) {
   const struct {
     std::map<std::string, std::string> Env;

@@ -56,5 +56,32 @@ TEST(TextConverter, KeepsConvertingAfterEachText) {
   EXPECT_EQ(toUtf8.Convert("\xBC\xD7"), "甲");
 }
 
+// Each charset holds what it holds, and says which character it lacks: GB2312 no Traditional
+// 龍 (which GBK and GB18030 have), Big5 no Simplified 龙.
+TEST(TextConverter, NamesTheCharacterACharsetLacks) {
+  const struct {
+    TextEncoding To;
+    const char* Text;
+    const char* Missing;  // "" when the charset holds every character
+  } cases[] = {
+      {TextEncoding::Gb2312, "甲辰龙", ""},      {TextEncoding::Gb2312, "甲辰龍", "龍"},
+      {TextEncoding::Gbk, "甲辰龍", ""},         {TextEncoding::Gb18030, "甲辰龍𬌗", ""},
+      {TextEncoding::Big5, "甲辰龍", ""},        {TextEncoding::Big5, "甲辰龙年", "龙"},
+      {TextEncoding::Gbk, "甲辰𬌗", "𬌗"},
+  };
+  for (const auto& c : cases) {
+    TextConverter converter(TextEncoding::Utf8, c.To);
+    EXPECT_EQ(converter.FirstUnconvertible(c.Text), c.Missing) << EncodingName(c.To) << " " << c.Text;
+    if (*c.Missing != 0) {
+      EXPECT_THROW(converter.Convert(c.Text), EncodingError) << c.Text;
+    }
+  }
+  // A message shows what its charset lacks instead of dropping it.
+  TextConverter toGb(TextEncoding::Utf8, TextEncoding::Gb2312);
+  EXPECT_EQ(toGb.ConvertShowingMissing("甲辰龍年"), Utf8ToGb2312("甲辰") + "<U+9F8D>" + Utf8ToGb2312("年"));
+  EXPECT_EQ(CodePointHex("A"), "0041");
+  EXPECT_EQ(CodePointHex("𬌗"), "2C317");
+}
+
 }  // namespace
 }  // namespace nongli
