@@ -70,7 +70,7 @@ TEST(BashCompletion, OffersCommandsOptionsAndValues) {
       {{"--lang=zh"}, {"--lang=zh-Hans", "--lang=zh-Hant"}},
       {{"--lang", "e"}, {"en"}},
       {{"--color", "=", ""}, {"always", "auto", "never"}},
-      {{"--encoding", "=", "g"}, {"gb2312"}},
+      {{"--encoding", "=", "g"}, {"gb18030", "gb2312", "gbk"}},
       {{"-d", "to"}, {"today", "tomorrow"}},
       {{"-n", ""}, {}},
       {{"--mo"}, {"--monday", "--months"}},
