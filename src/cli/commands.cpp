@@ -115,21 +115,23 @@ int RunConvert(const Options& options, const Context& context, Output& out) {
   }
   if (options.Lunar) {
     if (args.empty()) throw UsageError("convert --lunar takes lunar dates, or - to read them from standard input", true);
+    // Every date is checked before anything is written, then converted again as it is
+    // written: a long command line's dates are not held twice.
     LunarCalendar calendar;
-    std::vector<CivilDate> dates;
-    for (const std::string& arg : args) dates.push_back(CivilDateOfLunarOrThrow(arg, calendar));
-    for (std::size_t i = 0; i < dates.size(); ++i) {
+    for (const std::string& arg : args) CivilDateOfLunarOrThrow(arg, calendar);
+    for (const std::string& arg : args) {
+      const CivilDate date = CivilDateOfLunarOrThrow(arg, calendar);
       if (options.Json) {
-        WriteJson(ConvertedJson(args[i], dates[i], calendar.DateOf(dates[i]).value(), context.Texts), out);
+        WriteJson(ConvertedJson(arg, date, calendar.DateOf(date).value(), context.Texts), out);
       } else {
-        out.Line(IsoDateText(dates[i]));  // the same in every language
+        out.Line(IsoDateText(date));  // the same in every language
       }
     }
     return 0;
   }
-  // Without a date: today.
-  return ConvertArguments(args.empty() ? std::vector<std::string>{IsoDateText(TodayCivilDate())} : args, out,
-                          options.Json, context.Texts);
+  // Without a date: today. (The arguments are passed as they are, not copied.)
+  if (args.empty()) return ConvertArguments({IsoDateText(TodayCivilDate())}, out, options.Json, context.Texts);
+  return ConvertArguments(args, out, options.Json, context.Texts);
 }
 
 }  // namespace nongli::cli

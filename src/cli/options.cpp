@@ -1,6 +1,9 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 #include <string_view>
 
 #include "cli/errors.h"
@@ -94,7 +97,12 @@ const std::array<OptionRule, 26> OptionRules = {{
     {"lunar-days", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.LunarDays = true; }},
     {"holidays", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Holidays = true; }},
     {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",
-     [](Options& o, const std::string& v) { o.Anniversaries.push_back(v); }},
+     [](Options& o, const std::string& v) {
+       if (o.Anniversaries.size() == MostAnniversaries) {
+         throw UsageError("at most " + std::to_string(MostAnniversaries) + " --anniversary options at once", true);
+       }
+       o.Anniversaries.push_back(v);
+     }},
 }};
 
 const OptionRule* FindLong(std::string_view name) {
@@ -152,16 +160,19 @@ bool IsNegativeDate(std::string_view arg) {
 
 class Reader {
  public:
-  Reader(int argc, char** argv) : args_(argv + 1, argv + argc) {}
+  // The arguments are read where they are, not copied: a command line can be megabytes long.
+  Reader(int argc, char** argv) : args_(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0))) {}
 
   Options Read() {
+    // Room for every argument at once: growing by doubling would hold a long list twice.
     std::vector<std::string> positional;
+    positional.reserve(args_.size());
     bool onlyArguments = false;
     for (next_ = 0; next_ < args_.size();) {
-      const std::string arg = args_[next_++];
+      std::string arg(args_[next_++]);
       if (onlyArguments || arg.size() < 2 || arg[0] != '-' || IsNegativeDate(arg) ||
           (IsNegativeNumber(arg) && !positional.empty() && positional.front() == "workday")) {
-        positional.push_back(arg);
+        positional.push_back(std::move(arg));
       } else if (arg == "--") {
         onlyArguments = true;
       } else if (arg.starts_with("--")) {
@@ -180,7 +191,7 @@ class Reader {
     }
     options_.Arguments = std::move(positional);
     Check();
-    return options_;
+    return std::move(options_);
   }
 
  private:
@@ -244,7 +255,7 @@ class Reader {
     std::string Name;
   };
 
-  std::vector<std::string> args_;
+  std::span<char*> args_;
   std::size_t next_ = 0;
   Options options_;
   std::vector<Used> used_;

@@ -251,6 +251,21 @@ TEST(ICalendar, AnniversariesAndLunarDays) {
   EXPECT_EQ(Nongli({"ics", "2026..2024"}).Status, 2);
 }
 
+// Every anniversary is held while the calendar is written, so their number has a limit, which
+// the message names; up to it they are all exported.
+TEST(ICalendar, AnniversariesUpToTheirLimit) {
+  std::vector<std::string> args = {"ics", "2025"};
+  for (int i = 0; i < 10000; ++i) args.insert(args.end(), {"--anniversary", "p" + std::to_string(i) + "=8-15"});
+  const Result most = Nongli(args);
+  ASSERT_EQ(most.Status, 0) << most.Err;
+  EXPECT_EQ(ReadEvents(most.Out).size(), 10000u);
+  args.insert(args.end(), {"--anniversary", "one more=8-15"});
+  const Result more = Nongli(args);
+  EXPECT_EQ(more.Status, 2);
+  EXPECT_EQ(more.Out, "");
+  EXPECT_EQ(Lines(more.Err).at(0), "nongli: at most 10000 --anniversary options at once");
+}
+
 // Importing a newer export of the same events updates them: the UIDs stay the same.
 TEST(ICalendar, ExportingAgainGivesTheSameUids) {
   const std::vector<std::string> args = {"ics", "2025..2026", "--festivals", "--terms", "--anniversary", "生日=8-15"};
