@@ -51,7 +51,8 @@ constexpr const char* Help =
     "selected day, Home goes to today, Enter puts the selected day into the picker. A right\n"
     "click on the month or the year opens a menu of months or years.\n"
     "\n"
-    "Exit status: 0 success, 1 a picture could not be written, 2 bad usage or date.\n";
+    "Exit status: 0 success, 1 a picture could not be written or no display was found,\n"
+    "2 bad usage or date.\n";
 
 // The dates the picker holds, and so the dates the window opens on.
 constexpr int LastPickerYear = nongli::LastGregorianYear;
