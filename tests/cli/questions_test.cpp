@@ -162,6 +162,28 @@ TEST(Pillars, YearAndMonthChangeAtTheMinuteOfLiChun) {
   for (const char* bad : {"24:00", "16:60", "4pm", "16-30"}) EXPECT_EQ(Nongli({"info", "2024-02-04", bad}).Status, 2) << bad;
 }
 
+// A time is H:MM or HH:MM in ASCII digits, and nothing else; info --json gives back the time it
+// used, and none when it was given none.
+TEST(Pillars, TimesAreHoursAndTwoDigitMinutes) {
+  const struct {
+    const char* Typed;
+    const char* Used;
+  } good[] = {{"1:30", "01:30"}, {"01:30", "01:30"}, {"0:00", "00:00"}, {"23:59", "23:59"}, {"9:05", "09:05"}};
+  for (const auto& c : good) {
+    const Result r = Nongli({"info", "--json", "2024-02-10", c.Typed});
+    ASSERT_EQ(r.Status, 0) << c.Typed << r.Err;
+    EXPECT_EQ(nlohmann::json::parse(r.Out)["time"], c.Used) << c.Typed;
+  }
+  EXPECT_FALSE(nlohmann::json::parse(Nongli({"info", "--json", "2024-02-10"}).Out).contains("time"));
+  for (const char* bad : {"01:5", "1:5", "1: 5", " 1:05", "\t1:30", "1:30 ", "+1:00", "1:+5", "-1:00", "001:30",
+                          "1:300", "1:30:00", "1.30", "１:30", "1:３0", "24:00", "12:60", ":30", "1:"}) {
+    const Result r = Nongli({"info", "2024-02-10", bad});
+    EXPECT_EQ(r.Status, 2) << bad;
+    EXPECT_EQ(r.Out, "") << bad;
+    EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+  }
+}
+
 TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
   const Result r = Nongli({"festivals", "2025", "--json"});
   ASSERT_EQ(r.Status, 0) << r.Err;
