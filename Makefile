@@ -7,7 +7,7 @@
 #   make golden record the programs' outputs in tests/golden/data anew, for a change meant
 #               to alter them; review the diff (git diff shows the texts) before committing
 #   make install    build and install under PREFIX (/usr/local), DESTDIR honoured
-#   make uninstall  remove what make install installed
+#   make uninstall  remove what make install installed under the same PREFIX and DESTDIR
 #   make icons  render the PNG icons of data/icons from their SVG
 
 PACKAGES := cmake make g++ pkgconf libgtest-dev libbenchmark-dev \
@@ -21,7 +21,7 @@ ASAN_BUILD := build-asan
 TSAN_BUILD := build-tsan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-threads bench golden fuzz clean install install-built uninstall icon-cache icons
+.PHONY: all deps configure build run test test-plain test-sanitize test-threads bench golden fuzz clean install install-built uninstall icons
 
 all: build
 
@@ -77,43 +77,18 @@ test-threads: deps
 
 PREFIX ?= /usr/local
 DESTDIR ?=
-# What make install installed, for make uninstall.
-INSTALLED ?= $(BUILD)/installed-files.txt
 
 install: build
 	@$(MAKE) --no-print-directory install-built
 
 # Installs what is built in $(BUILD) without building it, with sudo only where the folder to
-# write in is not the user's, and lists the installed files in $(INSTALLED) as cmake names
-# them while it installs.
+# write in is not the user's. Each DESTDIR and PREFIX keeps its own list of what was installed
+# and which folders were made, in its own tree, for make uninstall with the same PREFIX.
 install-built:
-	@dir="$(DESTDIR)$(PREFIX)"; while [ ! -d "$$dir" ]; do dir=$$(dirname "$$dir"); done; \
-	as=""; [ -w "$$dir" ] || as="$(SUDO)"; \
-	said=$$($$as env DESTDIR="$(DESTDIR)" cmake --install $(BUILD) --prefix "$(PREFIX)"); status=$$?; \
-	printf '%s\n' "$$said"; [ $$status = 0 ] || exit $$status; \
-	printf '%s\n' "$$said" | sed -n 's/^-- \(Installing\|Up-to-date\): //p' > "$(INSTALLED)" && \
-	$(MAKE) --no-print-directory icon-cache INSTALLED="$(INSTALLED)" AS="$$as" && \
-	if [ -z "$(DESTDIR)" ]; then echo "Installed under $(PREFIX); make uninstall removes it again."; fi
+	@DESTDIR="$(DESTDIR)" SUDO="$(SUDO)" sh tools/install.sh install "$(BUILD)" "$(PREFIX)"
 
 uninstall:
-	@if [ ! -f "$(INSTALLED)" ]; then echo "Nothing to remove: $(INSTALLED) is written by make install."; exit 1; fi
-	@while IFS= read -r file; do \
-	  if [ -n "$$file" ] && { [ -e "$$file" ] || [ -L "$$file" ]; }; then \
-	    if [ -w "$$(dirname "$$file")" ]; then rm -f -- "$$file"; else $(SUDO) rm -f -- "$$file"; fi; \
-	  fi; \
-	done < "$(INSTALLED)"
-	@$(MAKE) --no-print-directory icon-cache INSTALLED="$(INSTALLED)" AS="$(SUDO)"
-	@rm -f "$(INSTALLED)"
-
-# An icon theme folder with a cache of its icons (the system's has one) needs the cache
-# renewed for icons added or removed.
-icon-cache:
-	@grep -o '^.*/icons/hicolor/' "$(INSTALLED)" | sort -u | while IFS= read -r theme; do \
-	  if [ -f "$$theme/icon-theme.cache" ]; then \
-	    as=""; [ -w "$$theme" ] || as="$(AS)"; \
-	    $$as gtk-update-icon-cache -q -f -t "$$theme" || echo "The icon cache of $$theme wants renewing."; \
-	  fi; \
-	done
+	@DESTDIR="$(DESTDIR)" SUDO="$(SUDO)" sh tools/install.sh uninstall "$(PREFIX)"
 
 ICON_SIZES := 16 32 48 64 128 256
 
@@ -132,7 +107,7 @@ bench: build
 
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := dates arguments convert_stream
+FUZZ_TARGETS := dates arguments convert_stream lunar_dates
 
 # clang and its runtimes are needed for this target alone.
 fuzz: deps

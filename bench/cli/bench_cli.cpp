@@ -4,14 +4,12 @@
 #include <benchmark/benchmark.h>
 
 #include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/time.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <string>
 
+#include "child_process.h"
 #include "nongli/date.h"
 
 namespace nongli {
@@ -46,28 +44,6 @@ std::string WriteDates(int32_t firstYear, int32_t lastYear, bool everyDay, long&
   return path;
 }
 
-// Runs `nongli convert -` on the file; the child's CPU seconds and peak resident kilobytes.
-bool ConvertProcess(const std::string& input, double& cpuSeconds, long& peakKilobytes) {
-  const pid_t pid = ::fork();
-  if (pid < 0) return false;
-  if (pid == 0) {
-    const int in = ::open(input.c_str(), O_RDONLY);
-    const int out = ::open("/dev/null", O_WRONLY);
-    if (in < 0 || out < 0) ::_exit(126);
-    ::dup2(in, 0);
-    ::dup2(out, 1);
-    ::execl(NONGLI_PROGRAM, "nongli", "convert", "-", static_cast<char*>(nullptr));
-    ::_exit(127);
-  }
-  int status = 0;
-  rusage usage{};
-  if (::wait4(pid, &status, 0, &usage) != pid) return false;
-  const auto seconds = [](const timeval& t) { return static_cast<double>(t.tv_sec) + t.tv_usec * 1e-6; };
-  cpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-  peakKilobytes = usage.ru_maxrss;  // kilobytes on Linux
-  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
-}
-
 void ConvertBenchmark(benchmark::State& state, int32_t firstYear, int32_t lastYear, bool everyDay) {
   long lines = 0;
   const std::string input = WriteDates(firstYear, lastYear, everyDay, lines);
@@ -78,14 +54,13 @@ void ConvertBenchmark(benchmark::State& state, int32_t firstYear, int32_t lastYe
   double cpu = 0;
   long peak = 0;
   for (auto _ : state) {
-    double seconds = 0;
-    long kilobytes = 0;
-    if (!ConvertProcess(input, seconds, kilobytes)) {
+    bench::ChildUsage usage;
+    if (!bench::RunNongli({"convert", "-"}, input, usage)) {
       state.SkipWithError("nongli convert - failed");
       break;
     }
-    cpu += seconds;
-    peak = std::max(peak, kilobytes);
+    cpu += usage.CpuSeconds;
+    peak = std::max(peak, usage.PeakKilobytes);
   }
   ::unlink(input.c_str());
   state.counters["lines"] = static_cast<double>(lines);

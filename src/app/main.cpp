@@ -51,7 +51,8 @@ constexpr const char* Help =
     "selected day, Home goes to today, Enter puts the selected day into the picker. A right\n"
     "click on the month or the year opens a menu of months or years.\n"
     "\n"
-    "Exit status: 0 success, 1 a picture could not be written, 2 bad usage or date.\n";
+    "Exit status: 0 success, 1 a picture could not be written or no display was found,\n"
+    "2 bad usage or date.\n";
 
 // The dates the picker holds, and so the dates the window opens on.
 constexpr int LastPickerYear = nongli::LastGregorianYear;
@@ -176,6 +177,32 @@ bool HaveDisplay() {
   return (x && *x) || (w && *w);
 }
 
+// What Qt says while it looks for its window system, held until the application is made. When
+// none can be reached Qt ends in a fatal message, with advice to reinstall that does not fit
+// here: the user hears one line of ours instead, and the program ends with status 1.
+std::vector<std::pair<QtMsgType, QString>> heldMessages;
+QtMessageHandler qtHandler = nullptr;
+
+void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+  if (type != QtFatalMsg) {
+    heldMessages.emplace_back(type, message);
+    return;
+  }
+  (void)context;
+  std::fprintf(stderr,
+               "%s: no display was found; use --screenshot or set QT_QPA_PLATFORM=offscreen for pictures\n",
+               Program);
+  std::fflush(stderr);
+  std::_Exit(1);
+}
+
+// Qt's handler again, with what it said while connecting passed on when it did connect.
+void ConnectedToDisplay() {
+  qInstallMessageHandler(qtHandler);
+  for (const auto& [type, message] : heldMessages) qtHandler(type, QMessageLogContext(), message);
+  heldMessages.clear();
+}
+
 bool Save(QWidget& window, const std::string& file) {
   if (window.grab().save(QString::fromStdString(file), "PNG")) return true;
   std::fprintf(stderr, "%s: cannot write %s\n", Program, nongli::view::Quoted(file).c_str());
@@ -211,7 +238,9 @@ int main(int argc, char** argv) {
   if (options.answered) return 0;
   if (options.pictures() && !HaveDisplay()) setenv("QT_QPA_PLATFORM", "offscreen", 0);
 
+  qtHandler = qInstallMessageHandler(HoldWhileConnecting);
   QApplication app(argc, argv);
+  ConnectedToDisplay();
   nongli::IdentifyApplication();
   QApplication::setApplicationVersion(NONGLI_VERSION);
   // The holiday arrangements, with the years the user added; a fault in a user's file is told

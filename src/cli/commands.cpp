@@ -1,7 +1,6 @@
 // The smaller commands: info, terms, and the entry of convert.
 #include <unistd.h>
 
-#include <cctype>
 #include <cstdio>
 #include <string>
 
@@ -27,15 +26,28 @@ namespace nongli::cli {
 
 namespace {
 
-// HH:MM of the calendar's civil time, UTC+8.
+// H:MM or HH:MM of the calendar's civil time, UTC+8: ASCII digits around one colon and
+// nothing else, no sign, blank or single-digit minute.
 TimeOfDay ParseTime(const std::string& text) {
-  int hour = -1, minute = -1;
-  char tail = 0;
-  if (text.size() < 4 || text.size() > 5 || std::sscanf(text.c_str(), "%2d:%2d%c", &hour, &minute, &tail) != 2 ||
-      !std::isdigit(static_cast<unsigned char>(text.back())) || hour < 0 || hour > 23 || minute < 0 || minute > 59) {
-    throw UsageError(view::Quoted(text) + ": not a time; write HH:MM (UTC+8), e.g. 14:30");
+  const auto digits = [](std::string_view part) {
+    return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
+  };
+  const std::size_t colon = text.find(':');
+  const bool shaped = (colon == 1 || colon == 2) && text.size() == colon + 3 &&
+                      digits(std::string_view(text).substr(0, colon)) && digits(std::string_view(text).substr(colon + 1));
+  if (!shaped) throw UsageError(view::Quoted(text) + ": not a time; write H:MM or HH:MM (UTC+8), e.g. 14:30");
+  const TimeOfDay time{std::stoi(text.substr(0, colon)), std::stoi(text.substr(colon + 1))};
+  if (time.Hour > 23 || time.Minute > 59) {
+    throw UsageError(view::Quoted(text) + ": no time of day; times run from 0:00 to 23:59 (UTC+8)");
   }
-  return {hour, minute};
+  return time;
+}
+
+// HH:MM, as info --json gives the time it used.
+std::string TimeOfDayText(const TimeOfDay& time) {
+  char text[8];
+  std::snprintf(text, sizeof text, "%02d:%02d", time.Hour % 100, time.Minute % 100);
+  return text;
 }
 
 // YYYY-MM-DD HH:MM:SS, the year as wide as it is.
@@ -74,7 +86,9 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
       FourPillars(calendar, date, time, options.DayStartsAtMidnight ? DayBoundary::AtMidnight : DayBoundary::At2300)
           .value();
   if (options.Json) {
-    WriteJson(FactsJson(facts, pillars, context), out);
+    Json json = FactsJson(facts, pillars, context);
+    if (time) json["time"] = TimeOfDayText(*time);  // the hour pillar's time, UTC+8
+    WriteJson(json, out);
     return 0;
   }
   for (const std::string& line : context.Texts.PanelLines(facts)) out.Line(line);
@@ -115,21 +129,23 @@ int RunConvert(const Options& options, const Context& context, Output& out) {
   }
   if (options.Lunar) {
     if (args.empty()) throw UsageError("convert --lunar takes lunar dates, or - to read them from standard input", true);
+    // Every date is checked before anything is written, then converted again as it is
+    // written: a long command line's dates are not held twice.
     LunarCalendar calendar;
-    std::vector<CivilDate> dates;
-    for (const std::string& arg : args) dates.push_back(CivilDateOfLunarOrThrow(arg, calendar));
-    for (std::size_t i = 0; i < dates.size(); ++i) {
+    for (const std::string& arg : args) CivilDateOfLunarOrThrow(arg, calendar);
+    for (const std::string& arg : args) {
+      const CivilDate date = CivilDateOfLunarOrThrow(arg, calendar);
       if (options.Json) {
-        WriteJson(ConvertedJson(args[i], dates[i], calendar.DateOf(dates[i]).value(), context.Texts), out);
+        WriteJson(ConvertedJson(arg, date, calendar.DateOf(date).value(), context.Texts), out);
       } else {
-        out.Line(IsoDateText(dates[i]));  // the same in every language
+        out.Line(IsoDateText(date));  // the same in every language
       }
     }
     return 0;
   }
-  // Without a date: today.
-  return ConvertArguments(args.empty() ? std::vector<std::string>{IsoDateText(TodayCivilDate())} : args, out,
-                          options.Json, context.Texts);
+  // Without a date: today. (The arguments are passed as they are, not copied.)
+  if (args.empty()) return ConvertArguments({IsoDateText(TodayCivilDate())}, out, options.Json, context.Texts);
+  return ConvertArguments(args, out, options.Json, context.Texts);
 }
 
 }  // namespace nongli::cli

@@ -42,7 +42,7 @@ int RunFestivals(const Options& options, const Context& context, Output& out) {
   const std::vector<YearEvent> events = EventsOfYear(calendar, year).value();
   if (options.Json) {
     const CalendarTexts chinese(Language::Simplified);
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    JsonArrayWriter list(out);
     for (const YearEvent& event : events) {
       const std::string name = chinese.EventName(event);
       nlohmann::ordered_json item = {{"date", IsoDateText(event.Date)},
@@ -51,9 +51,9 @@ int RunFestivals(const Options& options, const Context& context, Output& out) {
                                      {"kind", KindName(event.Kind)}};
       if (event.Term) item["time"] = IsoMomentText(event.Time);
       AddTranslation(item, context, {{"name", name, texts.EventName(event)}});
-      list.push_back(std::move(item));
+      list.Add(item);
     }
-    WriteJson(list, out);
+    list.Finish();
     return 0;
   }
   for (const YearEvent& event : events) {

@@ -11,6 +11,7 @@
 #include <ctime>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "cli/commands.h"
 #include "cli/dates.h"
@@ -64,29 +65,39 @@ std::string DateKey(const CivilDate& date) {
   return key;
 }
 
-class CalendarBuilder {
+// Writes the calendar as it is made: its head (with the time zone), then each event on its own
+// as soon as it is complete, then its end. No more than one event is held at a time, so the
+// memory stays the same for ten events or a million. libical writes a component the same
+// whether it stands alone or inside a calendar, so the text is the one a whole calendar gives.
+class CalendarWriter {
  public:
   // With timed events the time zone they are written in comes first.
-  explicit CalendarBuilder(bool timed) : calendar_(icalcomponent_new(ICAL_VCALENDAR_COMPONENT)), stamp_(Now()) {
-    icalcomponent_add_property(calendar_.get(), icalproperty_new_version("2.0"));
-    icalcomponent_add_property(calendar_.get(), icalproperty_new_prodid("-//nongli//nongli " NONGLI_VERSION "//ZH"));
-    icalcomponent_add_property(calendar_.get(), icalproperty_new_calscale("GREGORIAN"));
+  CalendarWriter(bool timed, Output& out) : out_(out), stamp_(Now()) {
+    const Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//nongli//nongli " NONGLI_VERSION "//ZH"));
+    icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
     if (timed) {
       // The zone's own rules, under the plain IANA name that calendar programs know.
       icalcomponent* zone = icalcomponent_new_clone(icaltimezone_get_component(Shanghai()));
       icalproperty_set_tzid(icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY), ZoneName);
-      icalcomponent_add_component(calendar_.get(), zone);
+      icalcomponent_add_component(calendar.get(), zone);
     }
+    // The calendar so far, less the end that Finish writes.
+    std::string head = TextOf(calendar.get());
+    if (head.ends_with(CalendarEnd)) head.resize(head.size() - CalendarEnd.size());
+    out_.Raw(head);
   }
 
   void AllDayEvent(const std::string& uid, const std::string& summary, const CivilDate& date,
                    const std::string& description = "") {
     const std::optional<icaltimetype> start = AllDay(date);
     if (!start) return;
-    icalcomponent* event = NewEvent(uid, summary, description);
-    icalcomponent_add_property(event, icalproperty_new_dtstart(*start));
-    icalcomponent_add_property(event, icalproperty_new_dtend(icaltime_add(*start, icaldurationtype_from_int(86400))));
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    const Component event = NewEvent(uid, summary, description);
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(*start));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtend(icaltime_add(*start, icaldurationtype_from_int(86400))));
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    out_.Raw(TextOf(event.get()));
   }
 
   // A moment of UTC+8 civil time, written as the same instant in Asia/Shanghai's local time.
@@ -98,38 +109,42 @@ class CalendarBuilder {
     icaltimetype start = icaltime_from_timet_with_zone(instant, 0, utc);
     icaltimezone_convert_time(&start, utc, Shanghai());
     start.zone = nullptr;  // the local time, named by the TZID parameter
-    icalcomponent* event = NewEvent(uid, summary, "");
+    const Component event = NewEvent(uid, summary, "");
     icalproperty* property = icalproperty_new_dtstart(start);
     icalproperty_add_parameter(property, icalparameter_new_tzid(ZoneName));
-    icalcomponent_add_property(event, property);
-    icalcomponent_add_property(event, icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    icalcomponent_add_property(event.get(), property);
+    icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
+    out_.Raw(TextOf(event.get()));
   }
 
-  std::string Text() {
-    char* text = icalcomponent_as_ical_string_r(calendar_.get());
-    std::string result(text);
-    std::free(text);
-    return result;
-  }
+  void Finish() { out_.Raw(CalendarEnd); }
 
  private:
+  static constexpr std::string_view CalendarEnd = "END:VCALENDAR\r\n";
+
   static icaltimetype Now() {
     return icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
   }
 
   static icaltimezone* Shanghai() { return icaltimezone_get_builtin_timezone(ZoneName); }
 
-  icalcomponent* NewEvent(const std::string& uid, const std::string& summary, const std::string& description) {
-    icalcomponent* event = icalcomponent_new(ICAL_VEVENT_COMPONENT);
-    icalcomponent_add_property(event, icalproperty_new_uid((uid + UidDomain).c_str()));
-    icalcomponent_add_property(event, icalproperty_new_dtstamp(stamp_));
-    icalcomponent_add_property(event, icalproperty_new_summary(summary.c_str()));
-    if (!description.empty()) icalcomponent_add_property(event, icalproperty_new_description(description.c_str()));
-    icalcomponent_add_component(calendar_.get(), event);
+  static std::string TextOf(icalcomponent* component) {
+    char* text = icalcomponent_as_ical_string_r(component);
+    std::string result(text);
+    std::free(text);
+    return result;
+  }
+
+  Component NewEvent(const std::string& uid, const std::string& summary, const std::string& description) {
+    Component event(icalcomponent_new(ICAL_VEVENT_COMPONENT));
+    icalcomponent_add_property(event.get(), icalproperty_new_uid((uid + UidDomain).c_str()));
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstamp(stamp_));
+    icalcomponent_add_property(event.get(), icalproperty_new_summary(summary.c_str()));
+    if (!description.empty()) icalcomponent_add_property(event.get(), icalproperty_new_description(description.c_str()));
     return event;
   }
 
-  Component calendar_;
+  Output& out_;
   icaltimetype stamp_;
 };
 
@@ -190,7 +205,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
   const bool festivals = options.Festivals || !chosen, terms = options.Terms || !chosen;
 
   LunarCalendar calendar;
-  CalendarBuilder builder(terms);
+  CalendarWriter writer(terms, out);
   for (int32_t year = range.First; year <= range.Last; ++year) {
     // The year's events, when festivals or terms are asked for.
     const std::vector<YearEvent> events =
@@ -198,20 +213,20 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     for (const YearEvent& event : events) {
       if (event.Kind == EventKind::SolarTerm) {
         if (terms) {
-          builder.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(static_cast<int>(*event.Term)),
+          writer.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(static_cast<int>(*event.Term)),
                              summary(event), event.Time);
         }
       } else if (festivals) {
         // Keyed by the festival's Simplified name, which stays the same across exports.
         const std::string name = CalendarTexts(Language::Simplified).EventName(event);
-        builder.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(name), summary(event), event.Date);
+        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(name), summary(event), event.Date);
       }
     }
     if (options.LunarDays) {
       for (sys_days day = ToDays({year, 1, 1}); day <= ToDays({year, 12, 31}); day += std::chrono::days{1}) {
         const CivilDate date = CivilDateOf(day);
         const LunarDate lunar = calendar.DateOf(day).value();
-        builder.AllDayEvent("lunar-" + DateKey(date), context.Script(context.Texts.LunarDay(lunar)), date,
+        writer.AllDayEvent("lunar-" + DateKey(date), context.Script(context.Texts.LunarDay(lunar)), date,
                             context.Script(context.Texts.LunarDate(lunar)));
       }
     }
@@ -231,7 +246,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
         const std::string summary = context.Texts.English() ? (off ? name + " (day off)" : "Make-up workday")
                                                             : context.Script(off ? name + " 休" : "补班");
         const DayStatus status{day.Kind, day.Item, !off, true};
-        builder.AllDayEvent(std::string(off ? "holiday-off-" : "holiday-work-") + DateKey(day.Date), summary, day.Date,
+        writer.AllDayEvent(std::string(off ? "holiday-off-" : "holiday-work-") + DateKey(day.Date), summary, day.Date,
                             context.Script(HolidayLine(status, day.Date.Year, context.Texts.Name())));
       }
     }
@@ -246,11 +261,11 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       std::string description = anniversary.Given + ": " + context.Script(context.Texts.LunarDate(found->Lunar));
       if (found->MonthMoved) description += "; no leap month " + std::to_string(md.Month) + " this year, kept in the ordinary month";
       if (found->DayMoved) description += "; the month has 29 days, kept on its 29th";
-      builder.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),
+      writer.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),
                           anniversary.Name, found->Date, description);
     }
   }
-  out.Raw(builder.Text());
+  writer.Finish();
   return 0;
 }
 

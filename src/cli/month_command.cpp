@@ -78,6 +78,12 @@ int Across(int columns) {
   return 1;
 }
 
+// A month made for a view, and whether its selected day is marked.
+struct BuiltMonth {
+  MonthView View;
+  bool Highlight;
+};
+
 class MonthViews {
  public:
   MonthViews(const Options& options, const Context& context, Output& out)
@@ -103,39 +109,43 @@ class MonthViews {
     return ReportIncomplete(view);
   }
 
-  // Several months side by side, as many across as fit; a year under one title.
+  // Several months side by side, as many across as fit; a year under one title. Months are made
+  // and written a row at a time (one at a time for JSON), so that a view of ten thousand months
+  // takes no more memory than a view of three.
   int Many(year_month firstMonth, int count, bool wholeYear, const std::optional<GregorianDate>& selected) {
-    std::vector<MonthView> views;
-    std::vector<bool> highlights;
-    for (int i = 0; i < count; ++i) {
+    int status = 0;
+    const auto monthAt = [&](int i) {
       const year_month ym = firstMonth + std::chrono::months{i};
       const bool selectedHere = selected && selected->year() / selected->month() == ym;
       const ShownMonth shown = selectedHere ? ShownMonth{*selected, true} : ShownMonthOf(ym);
-      views.push_back(BuildMonthView(shown.Date, calendar_));
-      MarkHolidays(views.back(), context_.Holidays());
-      highlights.push_back(shown.Highlight);
-    }
+      BuiltMonth built{BuildMonthView(shown.Date, calendar_), shown.Highlight};
+      MarkHolidays(built.View, context_.Holidays());
+      status |= ReportIncomplete(built.View);
+      return built;
+    };
     if (options_.Json) {
-      Json months = Json::array();
-      for (std::size_t i = 0; i < views.size(); ++i) months.push_back(MonthJson(views[i], highlights[i], context_));
-      WriteJson(months, out_);
-    } else {
-      const int across = Across(context_.Terminal.Columns);
-      if (wholeYear) {
-        const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
-        out_.Line(Centered(context_.Texts.YearTitle(views.front().Year), width));
+      JsonArrayWriter months(out_);
+      for (int i = 0; i < count; ++i) {
+        const BuiltMonth built = monthAt(i);
+        months.Add(MonthJson(built.View, built.Highlight, context_));
       }
-      for (std::size_t first = 0; first < views.size(); first += static_cast<std::size_t>(across)) {
-        std::vector<TextBlock> row;
-        for (std::size_t i = first; i < views.size() && i < first + static_cast<std::size_t>(across); ++i) {
-          row.push_back(Render(views[i], highlights[i], !wholeYear));
-        }
-        if (wholeYear || first > 0) out_.Raw("\n");
-        WriteLines(JoinBlocks(row, BlockGap), out_);
-      }
+      months.Finish();
+      return status;
     }
-    int status = 0;
-    for (const MonthView& view : views) status |= ReportIncomplete(view);
+    const int across = Across(context_.Terminal.Columns);
+    if (wholeYear) {
+      const int width = across * MonthBlockWidth + (across - 1) * BlockGap;
+      out_.Line(Centered(context_.Texts.YearTitle(YearNumberOf(firstMonth)), width));
+    }
+    for (int first = 0; first < count; first += across) {
+      std::vector<TextBlock> row;
+      for (int i = first; i < count && i < first + across; ++i) {
+        const BuiltMonth built = monthAt(i);
+        row.push_back(Render(built.View, built.Highlight, !wholeYear));
+      }
+      if (wholeYear || first > 0) out_.Raw("\n");
+      WriteLines(JoinBlocks(row, BlockGap), out_);
+    }
     return status;
   }
 

@@ -51,16 +51,16 @@ int RunNext(const Options& options, const Context& context, Output& out) {
   const std::vector<Anniversary> found =
       NextAnniversaries(calendar, asked.Month, asked.Leap, asked.Day, from, options.Count.value_or(DefaultCount));
   if (options.Json) {
-    nlohmann::ordered_json list = nlohmann::ordered_json::array();
+    JsonArrayWriter list(out);
     for (const Anniversary& anniversary : found) {
       nlohmann::ordered_json item = {{"date", IsoDateText(anniversary.Date)},
                              {"lunar", LunarJson(anniversary.Lunar)},
                              {"dayMoved", anniversary.DayMoved},
                              {"monthMoved", anniversary.MonthMoved}};
       AddTranslation(item, context, {{"lunarText", Names().LunarDateText(anniversary.Lunar), context.Texts.LunarDate(anniversary.Lunar)}});
-      list.push_back(std::move(item));
+      list.Add(item);
     }
-    WriteJson(list, out);
+    list.Finish();
     return 0;
   }
   for (const Anniversary& anniversary : found) {

@@ -1,6 +1,9 @@
 #include "cli/options.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
+#include <utility>
 #include <string_view>
 
 #include "cli/errors.h"
@@ -94,7 +97,12 @@ const std::array<OptionRule, 26> OptionRules = {{
     {"lunar-days", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.LunarDays = true; }},
     {"holidays", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Holidays = true; }},
     {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",
-     [](Options& o, const std::string& v) { o.Anniversaries.push_back(v); }},
+     [](Options& o, const std::string& v) {
+       if (o.Anniversaries.size() == MostAnniversaries) {
+         throw UsageError("at most " + std::to_string(MostAnniversaries) + " --anniversary options at once", true);
+       }
+       o.Anniversaries.push_back(v);
+     }},
 }};
 
 const OptionRule* FindLong(std::string_view name) {
@@ -131,16 +139,22 @@ constexpr CommandWord CommandWords[] = {
     {"holidays", Command::Holidays}, {"workday", Command::Workday},   {"workdays", Command::Workdays},
 };
 
-// A count of workdays before a date, -5: a minus and digits only.
-bool IsNegativeNumber(std::string_view arg) {
-  if (arg.size() < 2 || arg[0] != '-') return false;
-  for (const char c : arg.substr(1)) {
-    if (c < '0' || c > '9') return false;
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A negative value: a count of workdays (-5), a year (-1), a range (-4712..-4700), a time
+// (-1:00): a minus, a digit, and digits, colons, dots and minuses. Such a value is an argument,
+// for its command to say what is wrong with it; only cal's -1 and -3 of a month view are
+// options.
+bool IsNegativeValue(std::string_view arg) {
+  if (arg.size() < 2 || arg[0] != '-' || !IsDigit(arg[1])) return false;
+  for (const char c : arg.substr(2)) {
+    if (!IsDigit(c) && c != ':' && c != '.' && c != '-') return false;
   }
   return true;
 }
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+// -1 and -3: options of a month view, and values of every other command.
+bool IsNumericOption(std::string_view arg) { return arg == "-1" || arg == "-3"; }
 
 // A negative date or lunar date (-100-03-05, -100-L6-1): a minus, digits, and another minus.
 bool IsNegativeDate(std::string_view arg) {
@@ -152,16 +166,28 @@ bool IsNegativeDate(std::string_view arg) {
 
 class Reader {
  public:
-  Reader(int argc, char** argv) : args_(argv + 1, argv + argc) {}
+  // The arguments are read where they are, not copied: a command line can be megabytes long.
+  Reader(int argc, char** argv) : args_(argv + 1, static_cast<std::size_t>(std::max(argc - 1, 0))) {}
 
   Options Read() {
+    // Room for every argument at once: growing by doubling would hold a long list twice.
     std::vector<std::string> positional;
+    positional.reserve(args_.size());
+    // Where -1 and -3 stand among the arguments and among the options used: which they are is
+    // known with the command.
+    struct Numeric {
+      std::size_t At, Use;
+    };
+    std::vector<Numeric> numeric;
     bool onlyArguments = false;
     for (next_ = 0; next_ < args_.size();) {
-      const std::string arg = args_[next_++];
-      if (onlyArguments || arg.size() < 2 || arg[0] != '-' || IsNegativeDate(arg) ||
-          (IsNegativeNumber(arg) && !positional.empty() && positional.front() == "workday")) {
-        positional.push_back(arg);
+      std::string arg(args_[next_++]);
+      if (!onlyArguments && IsNumericOption(arg)) {
+        Short(arg);
+        numeric.push_back({positional.size(), used_.size() - 1});
+        positional.push_back(std::move(arg));
+      } else if (onlyArguments || arg.size() < 2 || arg[0] != '-' || IsNegativeDate(arg) || IsNegativeValue(arg)) {
+        positional.push_back(std::move(arg));
       } else if (arg == "--") {
         onlyArguments = true;
       } else if (arg.starts_with("--")) {
@@ -170,17 +196,34 @@ class Reader {
         Short(arg);
       }
     }
-    if (!positional.empty()) {
+    // The command word is the first argument that is no -1 or -3.
+    std::size_t word = 0;
+    for (const Numeric& n : numeric) word += n.At == word ? 1 : 0;
+    bool commandWord = false;
+    if (word < positional.size()) {
       for (const CommandWord& command : CommandWords) {
-        if (positional.front() != command.Word) continue;
-        positional.erase(positional.begin());
+        if (positional[word] != command.Word) continue;
+        positional.erase(positional.begin() + static_cast<std::ptrdiff_t>(word));
+        commandWord = true;
         if (options_.Action == Command::Month) options_.Action = command.Action;
         break;
       }
     }
+    // After the word of a command other than the month view, -1 and -3 are its values (a year,
+    // a count of workdays), and meant nothing to it as options; else they are options, and no
+    // arguments. Taken out last first, so that the places of the others stay.
+    const Command action = options_.Action;
+    const bool values = commandWord && action != Command::Month && action != Command::Help && action != Command::Version;
+    for (auto n = numeric.rbegin(); n != numeric.rend(); ++n) {
+      if (values && n->At > word) {
+        used_.erase(used_.begin() + static_cast<std::ptrdiff_t>(n->Use));
+      } else {
+        positional.erase(positional.begin() + static_cast<std::ptrdiff_t>(n->At - (commandWord && n->At > word ? 1 : 0)));
+      }
+    }
     options_.Arguments = std::move(positional);
     Check();
-    return options_;
+    return std::move(options_);
   }
 
  private:
@@ -230,8 +273,10 @@ class Reader {
   void Check() const {
     const Command action = options_.Action;
     if (action == Command::Help || action == Command::Version) return;
-    for (const auto& [rule, name] : used_) {
-      if ((rule->Commands & Bit(action)) == 0) throw UsageError(name + " goes with " + std::string(rule->GoesWith), true);
+    for (const Used& used : used_) {
+      if ((used.Rule->Commands & Bit(action)) == 0) {
+        throw UsageError(used.Name + " goes with " + std::string(used.Rule->GoesWith), true);
+      }
     }
     if (options_.Json && options_.Raw) throw UsageError("--json and --raw do not go together", true);
     if (options_.Date && !options_.Arguments.empty()) {
@@ -244,7 +289,7 @@ class Reader {
     std::string Name;
   };
 
-  std::vector<std::string> args_;
+  std::span<char*> args_;
   std::size_t next_ = 0;
   Options options_;
   std::vector<Used> used_;

@@ -41,6 +41,9 @@ struct Options {
   std::vector<std::string> Anniversaries;                    // ics --anniversary NAME=MONTH-DAY
 };
 
+// The --anniversary options ics takes at once: every one is held while the calendar is written.
+inline constexpr std::size_t MostAnniversaries = 10000;
+
 // Raises UsageError for unknown options, missing or bad values and options the command does not
 // take, naming the option.
 Options ParseOptions(int argc, char** argv);

@@ -397,9 +397,42 @@ TEST(BadInput, OneLineNamingItAndStatusTwo) {
   }
 }
 
+// A negative time, year or range is a value, and the message is about the value: what is
+// wrong with it, and the range it should lie in; no word of options. Only a month view takes
+// -1 and -3 as options, and so does any command before its word.
+TEST(BadInput, NegativeValuesAreToldAboutAsValues) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Line;
+  } cases[] = {
+      {{"info", "2024-02-10", "-1:00"}, "nongli: '-1:00': not a time; write H:MM or HH:MM (UTC+8), e.g. 14:30"},
+      {{"festivals", "-1"}, "nongli: '-1': not a year of the festival list, which covers the years 1 to 9999"},
+      {{"festivals", "-3"}, "nongli: '-3': not a year of the festival list, which covers the years 1 to 9999"},
+      {{"terms", "-2024"}, "nongli: '-2024': not a year of the solar-term table, which covers the years 1 to 9999"},
+      {{"ics", "-4712..-4700"}, "nongli: '-4712': not a year of the iCalendar export, which covers the years 1 to 9999"},
+      {{"ics", "2020..-5"}, "nongli: '-5': not a year of the iCalendar export, which covers the years 1 to 9999"},
+      {{"-5"}, "nongli: '-5': not a year of the month view, which covers the years 1 to 9999"},
+      {{"2", "-2024"}, "nongli: '-2024': not a year of the month view, which covers the years 1 to 9999"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli(c.Args);
+    EXPECT_EQ(r.Status, 2) << c.Line;
+    EXPECT_EQ(r.Out, "") << c.Line;
+    EXPECT_EQ(r.Err, std::string(c.Line) + "\n");
+  }
+  // -1 and -3 of a month view, wherever they stand, and before another command's word.
+  EXPECT_EQ(Nongli({"-1", "2", "2024"}).Out, Nongli({"2", "2024"}).Out);
+  EXPECT_EQ(Nongli({"2", "2024", "-3"}).Out, Nongli({"-3", "2", "2024"}).Out);
+  EXPECT_EQ(Lines(Nongli({"-3", "festivals", "2024"}).Err).at(0), "nongli: -3 goes with a month view");
+  // A count of workdays before a date.
+  const Result before = Nongli({"workday", "2024-02-10", "-1", "--json"});
+  ASSERT_EQ(before.Status, 0) << before.Err;
+  EXPECT_EQ(nlohmann::json::parse(before.Out)["date"], "2024-02-09");
+}
+
 TEST(BadInput, UsageErrorsShowTheUsage) {
   for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-           {"--frobnicate"}, {"-x"}, {"-5"}, {"1", "2", "3"}, {"convert", "--raw", "2024-01-01"},
+           {"--frobnicate"}, {"-x"}, {"1", "2", "3"}, {"convert", "--raw", "2024-01-01"},
            {"--raw"}, {"--color=sometimes"}, {"--encoding=latin1"}, {"-d"}, {"-d", "2024-01-01", "2", "2024"}}) {
     const Result r = Nongli(args);
     EXPECT_EQ(r.Status, 2) << args[0];

@@ -87,6 +87,55 @@ TEST(LunarToCivil, DaysThatDoNotExistAreRefusedKindly) {
   EXPECT_NE(stream.Err.find("line 3: 'nonsense'"), std::string::npos) << stream.Err;
 }
 
+// next --json marks each kind of move with its own flag: none, the day (三十 of a month of 29
+// days), the month (a leap month's day in a year without that leap month), and both at once.
+TEST(Anniversaries, JsonMarksEachKindOfMove) {
+  const struct {
+    const char* Asked;
+    const char* From;
+    const char* Date;
+    const char* Text;
+    bool DayMoved, MonthMoved;
+  } cases[] = {
+      {"8-15", "2025-01-01", "2025-10-06", "乙巳年八月十五", false, false},
+      {"12-30", "2024-06-01", "2025-01-28", "甲辰年腊月廿九", true, false},
+      {"L4-30", "2001-01-01", "2001-06-20", "辛巳年闰四月廿九", true, false},
+      {"L4-30", "2002-01-01", "2002-06-10", "壬午年四月三十", false, true},
+      {"L4-10", "2021-01-01", "2021-05-21", "辛丑年四月初十", false, true},
+      {"L4-30", "2000-01-01", "2000-06-01", "庚辰年四月廿九", true, true},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli({"next", c.Asked, "--from", c.From, "--count", "1", "--json"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const nlohmann::json day = nlohmann::json::parse(r.Out).at(0);
+    EXPECT_EQ(day["date"], c.Date) << c.Asked << " " << c.From;
+    EXPECT_EQ(day["lunar"]["text"], c.Text) << c.Asked << " " << c.From;
+    EXPECT_EQ(day["dayMoved"], c.DayMoved) << c.Asked << " " << c.From;
+    EXPECT_EQ(day["monthMoved"], c.MonthMoved) << c.Asked << " " << c.From;
+  }
+}
+
+// next in Traditional characters, and in the encodings of both scripts, byte for byte.
+TEST(Anniversaries, NextInTraditionalAndOtherEncodings) {
+  const std::vector<std::string> args = {"next", "12-30", "--from", "2024-01-01", "--count", "2"};
+  const auto with = [&](std::vector<std::string> options) {
+    options.insert(options.end(), args.begin(), args.end());
+    const Result r = Nongli(options);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    return r.Out;
+  };
+  const std::string traditional = with({"--lang=zh-Hant"});
+  EXPECT_EQ(traditional,
+            "2024-02-09  癸卯年臘月三十\n"
+            "2025-01-28  甲辰年臘月廿九  (三十 kept on 廿九: the month has 29 days)\n");
+  // 臘月三十 in Big5 and 腊月三十 in GB2312, as iconv writes them.
+  EXPECT_NE(with({"--lang=zh-Hant", "--encoding=big5"}).find("\xC3\xBE\xA4\xEB\xA4\x54\xA4\x51"), std::string::npos)
+      << "臘月三十 in Big5";
+  const std::string gb2312 = with({"--lang=zh-Hans", "--encoding=gb2312"});
+  EXPECT_NE(gb2312.find("\xC0\xB0\xD4\xC2\xC8\xFD\xCA\xAE"), std::string::npos) << "腊月三十 in GB2312";
+  EXPECT_EQ(gb2312.find("\xE8"), std::string::npos) << "no UTF-8 left";
+}
+
 TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   // 三十 of a twelfth month that has 29 days in 2025 (甲辰) and 2026 (乙巳).
   const Result thirtieth = Nongli({"next", "12-30", "--from", "2024-01-01", "--count", "3"});
@@ -160,6 +209,28 @@ TEST(Pillars, YearAndMonthChangeAtTheMinuteOfLiChun) {
       << text.Out;
   EXPECT_NE(text.Out.find("癸卯年腊月廿五  水瓶座  癸卯兔"), std::string::npos) << text.Out;
   for (const char* bad : {"24:00", "16:60", "4pm", "16-30"}) EXPECT_EQ(Nongli({"info", "2024-02-04", bad}).Status, 2) << bad;
+}
+
+// A time is H:MM or HH:MM in ASCII digits, and nothing else; info --json gives back the time it
+// used, and none when it was given none.
+TEST(Pillars, TimesAreHoursAndTwoDigitMinutes) {
+  const struct {
+    const char* Typed;
+    const char* Used;
+  } good[] = {{"1:30", "01:30"}, {"01:30", "01:30"}, {"0:00", "00:00"}, {"23:59", "23:59"}, {"9:05", "09:05"}};
+  for (const auto& c : good) {
+    const Result r = Nongli({"info", "--json", "2024-02-10", c.Typed});
+    ASSERT_EQ(r.Status, 0) << c.Typed << r.Err;
+    EXPECT_EQ(nlohmann::json::parse(r.Out)["time"], c.Used) << c.Typed;
+  }
+  EXPECT_FALSE(nlohmann::json::parse(Nongli({"info", "--json", "2024-02-10"}).Out).contains("time"));
+  for (const char* bad : {"01:5", "1:5", "1: 5", " 1:05", "\t1:30", "1:30 ", "+1:00", "1:+5", "-1:00", "001:30",
+                          "1:300", "1:30:00", "1.30", "１:30", "1:３0", "24:00", "12:60", ":30", "1:"}) {
+    const Result r = Nongli({"info", "2024-02-10", bad});
+    EXPECT_EQ(r.Status, 2) << bad;
+    EXPECT_EQ(r.Out, "") << bad;
+    EXPECT_EQ(Lines(r.Err).size(), 1u) << r.Err;
+  }
 }
 
 TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
@@ -249,6 +320,76 @@ TEST(ICalendar, AnniversariesAndLunarDays) {
   EXPECT_EQ(events.at("lunar-20240210@nongli.calendar").second, "正月初一");
   EXPECT_EQ(Nongli({"ics", "2024", "--anniversary", "nameless"}).Status, 2);
   EXPECT_EQ(Nongli({"ics", "2026..2024"}).Status, 2);
+}
+
+// The descriptions and texts of the iCalendar events of a calendar, by UID.
+std::map<std::string, std::pair<std::string, std::string>> SummariesAndDescriptions(const std::string& ics) {
+  std::map<std::string, std::pair<std::string, std::string>> events;
+  icalcomponent* calendar = icalparser_parse_string(ics.c_str());
+  if (calendar == nullptr) return events;
+  for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+       event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+    const char* description = icalcomponent_get_description(event);
+    events[icalcomponent_get_uid(event)] = {icalcomponent_get_summary(event), description ? description : ""};
+  }
+  icalcomponent_free(calendar);
+  return events;
+}
+
+// A moved anniversary's description says which move it took: to the ordinary month, to the
+// 29th, or both. 2001 has a leap fourth month of 29 days; 2002 none, and a fourth month of 30
+// days; 2000 neither a leap fourth month nor a 30th in its fourth month.
+TEST(ICalendar, MovedAnniversariesSayWhyInTheirDescription) {
+  const Result r = Nongli({"ics", "2000..2003", "--anniversary", "生日=L4-30", "--anniversary", "年夜饭=12-30"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  std::map<std::string, std::string> described;  // date -> description
+  const auto texts = SummariesAndDescriptions(r.Out);
+  for (const auto& [uid, event] : ReadEvents(r.Out)) described[event.first] = texts.at(uid).second;
+  const std::string noLeap = "; no leap month 4 this year, kept in the ordinary month";
+  const std::string short29 = "; the month has 29 days, kept on its 29th";
+  EXPECT_EQ(described["2000-06-01"], "L4-30: 庚辰年四月廿九" + noLeap + short29);
+  EXPECT_EQ(described["2001-06-20"], "L4-30: 辛巳年闰四月廿九" + short29);
+  EXPECT_EQ(described["2002-06-10"], "L4-30: 壬午年四月三十" + noLeap);
+  // 三十 of a twelfth month: kept in 辛巳 (of 30 days), moved in 壬午 (of 29).
+  EXPECT_EQ(described["2002-02-11"], "12-30: 辛巳年腊月三十");
+  EXPECT_EQ(described["2003-01-31"], "12-30: 壬午年腊月廿九" + short29);
+}
+
+// Traditional output of ics: the lunar days' summaries and descriptions, the festivals and the
+// anniversaries all in Traditional characters, none left Simplified.
+TEST(ICalendar, TraditionalSummariesAndDescriptions) {
+  const Result r = Nongli({"--lang=zh-Hant", "ics", "2024", "--lunar-days", "--festivals", "--anniversary", "生日=12-1"});
+  ASSERT_EQ(r.Status, 0) << r.Err;
+  const auto events = SummariesAndDescriptions(r.Out);
+  EXPECT_EQ(events.at("lunar-20240111@nongli.calendar"), std::make_pair(std::string("臘月初一"), std::string("癸卯年臘月初一")));
+  EXPECT_EQ(events.at("lunar-20241231@nongli.calendar"), std::make_pair(std::string("臘月初一"), std::string("甲辰年臘月初一")));
+  std::multiset<std::pair<std::string, std::string>> dated;
+  for (const auto& [uid, event] : ReadEvents(r.Out)) dated.insert(event);
+  EXPECT_EQ(dated.count({"2024-02-10", "春節"}), 1u);
+  EXPECT_EQ(dated.count({"2024-02-09", "除夕"}), 1u);
+  int anniversaries = 0;
+  for (const auto& [uid, event] : events) {
+    if (uid.rfind("anniversary-", 0) != 0) continue;
+    ++anniversaries;
+    EXPECT_NE(event.second.find("年臘月初一"), std::string::npos) << event.second;
+  }
+  EXPECT_EQ(anniversaries, 2);
+  for (const char* simplified : {"腊", "节", "闰"}) EXPECT_EQ(r.Out.find(simplified), std::string::npos) << simplified;
+}
+
+// Every anniversary is held while the calendar is written, so their number has a limit, which
+// the message names; up to it they are all exported.
+TEST(ICalendar, AnniversariesUpToTheirLimit) {
+  std::vector<std::string> args = {"ics", "2025"};
+  for (int i = 0; i < 10000; ++i) args.insert(args.end(), {"--anniversary", "p" + std::to_string(i) + "=8-15"});
+  const Result most = Nongli(args);
+  ASSERT_EQ(most.Status, 0) << most.Err;
+  EXPECT_EQ(ReadEvents(most.Out).size(), 10000u);
+  args.insert(args.end(), {"--anniversary", "one more=8-15"});
+  const Result more = Nongli(args);
+  EXPECT_EQ(more.Status, 2);
+  EXPECT_EQ(more.Out, "");
+  EXPECT_EQ(Lines(more.Err).at(0), "nongli: at most 10000 --anniversary options at once");
 }
 
 // Importing a newer export of the same events updates them: the UIDs stay the same.

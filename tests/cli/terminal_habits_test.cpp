@@ -166,11 +166,23 @@ TEST(CalHabits, MonthsByNameAndDatesByWord) {
   EXPECT_EQ(Nongli({"convert"}).Out, Nongli({"convert", Today}).Out);
 }
 
+// Unknown options are no years; a minus and digits that are no option of cal's (-5, -12) are
+// a negative value, refused as the month it stands for.
 TEST(CalHabits, UnknownOptionsAreNotYears) {
-  for (const char* option : {"-5", "-x", "--frobnicate", "-12"}) {
-    const Result r = Nongli({option, "2024"});
-    EXPECT_EQ(r.Status, 2) << option;
-    EXPECT_NE(r.Err.find(std::string("unknown option '") + option + "'"), std::string::npos) << r.Err;
+  const struct {
+    const char* Option;
+    const char* Said;
+  } cases[] = {
+      {"-x", "unknown option '-x'"},
+      {"--frobnicate", "unknown option '--frobnicate'"},
+      {"-5", "'-5': not a month; months run from 1 to 12"},
+      {"-12", "'-12': not a month; months run from 1 to 12"},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli({c.Option, "2024"});
+    EXPECT_EQ(r.Status, 2) << c.Option;
+    EXPECT_EQ(r.Out, "") << c.Option;
+    EXPECT_NE(r.Err.find(c.Said), std::string::npos) << r.Err;
   }
   // A negative date is an argument, not an option.
   EXPECT_EQ(Nongli({"convert", "-1182-02-28"}).Status, 0);

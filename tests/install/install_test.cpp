@@ -155,30 +155,55 @@ TEST_F(Install, IconsHaveTheSizesTheirFoldersName) {
   EXPECT_NE(Text(Installed("share/icons/hicolor/scalable/apps/nongli-gui.svg")).find("<svg"), std::string::npos);
 }
 
-// `make install` without building, into another DESTDIR, and `make uninstall` after it.
-TEST_F(Install, MakeUninstallRemovesWhatMakeInstallInstalled) {
-  const fs::path destdir = destdir_ / "make", list = destdir_ / "installed-files.txt";
+// Every file and folder under a root, as paths relative to it.
+std::set<std::string> TreeOf(const fs::path& root) {
+  std::set<std::string> paths;
+  if (!fs::exists(root)) return paths;
+  for (const auto& entry : fs::recursive_directory_iterator(root)) paths.insert(fs::relative(entry.path(), root).string());
+  return paths;
+}
+
+// `make install` without building, into two prefixes of another DESTDIR, one of which holds a
+// folder of its own beforehand; `make uninstall` of one prefix takes away exactly what was
+// installed there, with the folders that install made, and leaves the other installation and
+// everything that was there before as they were.
+TEST_F(Install, MakeUninstallRemovesWhatMakeInstallInstalledUnderItsPrefix) {
+  const fs::path destdir = destdir_ / "make";
   auto make = [&](std::vector<std::string> args) {
     Invocation run;
-    run.Args = {"-s", "-C", NONGLI_SOURCE_ROOT, "BUILD=" NONGLI_BUILD_ROOT, "INSTALLED=" + list.string()};
+    run.Args = {"-s", "-C", NONGLI_SOURCE_ROOT, "BUILD=" NONGLI_BUILD_ROOT, "DESTDIR=" + destdir.string()};
     run.Args.insert(run.Args.end(), args.begin(), args.end());
     return RunProgram("/usr/bin/make", run);
   };
-  const Result install = make({"install-built", "PREFIX=/usr", "DESTDIR=" + destdir.string()});
-  ASSERT_EQ(install.Status, 0) << install.Out << install.Err;
-  std::vector<std::string> files;
-  std::istringstream listed(Text(list));
-  for (std::string file; std::getline(listed, file);) files.push_back(file);
-  ASSERT_EQ(files.size(), installed_.size());
-  for (const std::string& file : files) {
-    EXPECT_EQ(file.rfind(destdir.string() + "/usr/", 0), 0u) << file;
-    EXPECT_TRUE(fs::exists(file)) << file;
+  // The user's own things under prefix A: a folder install writes in, and a file beside ours.
+  fs::create_directories(destdir / "a/share/man/man1");
+  std::ofstream(destdir / "a/share/man/man1/other.1") << ".TH OTHER 1\n";
+  const std::set<std::string> before = TreeOf(destdir / "a");
+
+  for (const char* prefix : {"/a", "/b"}) {
+    const Result install = make({"install-built", std::string("PREFIX=") + prefix});
+    ASSERT_EQ(install.Status, 0) << install.Out << install.Err;
   }
-  const Result uninstall = make({"uninstall"});
+  // Each prefix has every file cmake installs, and its list.
+  for (const char* prefix : {"a", "b"}) {
+    for (const std::string& file : installed_) {
+      const std::string relative = file.substr((destdir_ / "usr").string().size());
+      EXPECT_TRUE(fs::exists(destdir / prefix / relative.substr(1))) << prefix << relative;
+    }
+    EXPECT_TRUE(fs::exists(destdir / prefix / "share/nongli/installed-files")) << prefix;
+  }
+  const std::set<std::string> b = TreeOf(destdir / "b");
+
+  const Result uninstall = make({"uninstall", "PREFIX=/a"});
   ASSERT_EQ(uninstall.Status, 0) << uninstall.Out << uninstall.Err;
-  for (const std::string& file : files) EXPECT_FALSE(fs::exists(file)) << file;
-  EXPECT_FALSE(fs::exists(list));
-  EXPECT_NE(make({"uninstall"}).Status, 0) << "nothing left to remove";
+  EXPECT_EQ(TreeOf(destdir / "a"), before);
+  EXPECT_EQ(TreeOf(destdir / "b"), b);
+  EXPECT_TRUE(fs::exists(destdir / "a/share/man/man1/other.1"));
+  // Nothing is left to remove under A; B still can be.
+  EXPECT_NE(make({"uninstall", "PREFIX=/a"}).Status, 0) << "nothing left to remove";
+  const Result second = make({"uninstall", "PREFIX=/b"});
+  ASSERT_EQ(second.Status, 0) << second.Out << second.Err;
+  EXPECT_FALSE(fs::exists(destdir / "b"));
 }
 
 }  // namespace

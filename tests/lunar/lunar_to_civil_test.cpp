@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+
 #include "printers.h"
 
 #include "lunar/calendar_store.h"
@@ -119,6 +121,34 @@ TEST(Anniversary, LeapMonthDayInTheOrdinaryMonthOfYearsWithoutIt) {
   EXPECT_EQ(NextAnniversaries(calendar, 8, false, 15, {2025, 10, 7}, 1).front().Date, (CivilDate{2026, 9, 25}));
   // The range ends the list.
   EXPECT_LT(NextAnniversaries(calendar, 8, false, 15, {9998, 1, 1}, 5).size(), 5u);
+}
+
+// A 三十 of a leap month, in a year that has neither that leap month nor a thirtieth in the
+// ordinary month of that number: both moves at once, to 廿九 of the ordinary month. 2001 has a
+// leap fourth month (辛巳年闰四月, of 29 days); 2000 has none, and its fourth month has 29 days.
+TEST(Anniversary, ThirtiethOfALeapMonthInAYearWithoutItAndWithAShortMonth) {
+  LunarCalendar calendar;
+  const std::optional<Anniversary> both = AnniversaryInYear(calendar, 2000, 4, true, 30);
+  ASSERT_TRUE(both.has_value());
+  EXPECT_EQ(both->Date, (CivilDate{2000, 6, 1}));
+  EXPECT_EQ(both->Lunar, (LunarDate{2000, 4, false, 29, 29}));
+  EXPECT_TRUE(both->MonthMoved);
+  EXPECT_TRUE(both->DayMoved);
+  // The same day in the year of the leap month, and in one whose ordinary month has 30 days.
+  const std::optional<Anniversary> leapYear = AnniversaryInYear(calendar, 2001, 4, true, 30);
+  ASSERT_TRUE(leapYear.has_value());
+  EXPECT_EQ(leapYear->Lunar, (LunarDate{2001, 4, true, 29, 29}));
+  EXPECT_FALSE(leapYear->MonthMoved);
+  EXPECT_TRUE(leapYear->DayMoved);
+  const std::optional<Anniversary> longMonth = AnniversaryInYear(calendar, 2002, 4, true, 30);
+  ASSERT_TRUE(longMonth.has_value());
+  EXPECT_EQ(longMonth->Lunar, (LunarDate{2002, 4, false, 30, 30}));
+  EXPECT_TRUE(longMonth->MonthMoved);
+  EXPECT_FALSE(longMonth->DayMoved);
+  // Every year has the day, however many moves it takes.
+  const std::vector<Anniversary> days = NextAnniversaries(calendar, 4, true, 30, {2000, 1, 1}, 30);
+  ASSERT_EQ(days.size(), 30u);
+  for (std::size_t i = 0; i < days.size(); ++i) EXPECT_EQ(days[i].Lunar.Year, 2000 + static_cast<int32_t>(i));
 }
 
 }  // namespace

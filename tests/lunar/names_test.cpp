@@ -222,6 +222,20 @@ TEST(Names, PublicHolidays) {
   }
 }
 
+TEST(Names, GregorianMonthsAndWeekdays) {
+  const std::vector<Row> months = RowsOf("gregorian_months.txt"), weekdays = RowsOf("weekdays.txt");
+  ASSERT_EQ(months.size(), 12u);
+  ASSERT_EQ(weekdays.size(), 7u);
+  for (const Row& row : months) {
+    const int month = std::stoi(row[0]);
+    ExpectNames(row, 1, [month](const Names& n) { return n.GregorianMonth(month); }, row[1]);
+  }
+  for (const Row& row : weekdays) {
+    const int weekday = std::stoi(row[0]);
+    ExpectNames(row, 1, [weekday](const Names& n) { return n.Weekday(weekday); }, row[1]);
+  }
+}
+
 // Hong Kong writes some names otherwise than Taiwan.
 TEST(Names, HongKongUsage) {
   const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);

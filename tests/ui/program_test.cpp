@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QString>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -84,6 +85,34 @@ TEST(GuiProgram, BadUsageIsOneLineAndStatusTwo) {
     EXPECT_EQ(r.Status, 2) << c.Line;
     EXPECT_EQ(r.Err, std::string(c.Line) + "\n");
     EXPECT_EQ(r.Out, "");
+  }
+}
+
+// Without a window system it can reach, the window program says so in one line of its own and
+// ends with status 1: no abort, and none of Qt's account of the plugins it tried.
+TEST(GuiProgram, NoDisplayIsOneLineAndStatusOne) {
+  const std::string line =
+      "nongli-gui: no display was found; use --screenshot or set QT_QPA_PLATFORM=offscreen for pictures\n";
+  const struct {
+    std::vector<std::string> Args;
+    std::map<std::string, std::string> Env;
+  } cases[] = {
+      {{}, {}},                                                // no DISPLAY, WAYLAND_DISPLAY or QT_QPA_PLATFORM
+      {{"-d", "2024-02-10"}, {}},
+      {{}, {{"QT_QPA_PLATFORM", "xcb"}}},                      // a window system that needs a display
+      {{"-platform", "nonsense"}, {}},                         // a window system that does not exist
+      {{"-platform", "nonsense"}, {{"QT_QPA_PLATFORM", "offscreen"}}},
+      {{}, {{"DISPLAY", ":987"}, {"QT_QPA_PLATFORM", "xcb"}}},  // a display nobody serves
+  };
+  for (const auto& c : cases) {
+    Invocation run;
+    run.Args = c.Args;
+    run.Env = c.Env;
+    const Result r = RunProgram(NONGLI_GUI_PROGRAM, run);
+    const std::string shown = c.Args.empty() ? "(no arguments)" : c.Args[0];
+    EXPECT_EQ(r.Status, 1) << shown;
+    EXPECT_EQ(r.Err, line) << shown;
+    EXPECT_EQ(r.Out, "") << shown;
   }
 }
 
