@@ -1,8 +1,10 @@
-// nongli ics [YEAR | FROM..TO] [--festivals] [--terms] [--lunar-days] [--holidays]
-// [--anniversary NAME=MONTH-DAY]: an iCalendar (RFC 5545) calendar built with libical. Festivals,
-// lunar days, days off, make-up workdays and anniversaries are all-day events; solar terms are timed events in the Asia/Shanghai time zone, whose
-// VTIMEZONE comes along. UIDs are made from what an event is and when, so that importing a
-// newer export updates the events instead of adding them twice.
+// nongli ics [YEAR | FROM..TO] [--festivals] [--terms] [--timed-terms] [--lunar-days] [--holidays]
+// [--anniversary NAME=MONTH-DAY]: an iCalendar (RFC 5545) calendar built with libical. Every
+// event is an all-day event on its date in China, solar terms too (their moment in UTC+8 in the
+// description), so that every client in every zone shows them on the day the grid does; with
+// --timed-terms the terms are instants written in UTC, which no client reads otherwise. UIDs
+// are made from what an event is and when, so that importing a newer export updates the events
+// instead of adding them twice.
 #include <libical/ical.h>
 
 #include <chrono>
@@ -10,12 +12,16 @@
 #include <cstdlib>
 #include <ctime>
 #include <memory>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include "cli/commands.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "cli/json.h"
+#include "cli/output.h"
+#include "view/encoding.h"
 #include "cli/lunar_input.h"
 #include "view/quoted.h"
 #include "cli/today.h"
@@ -27,7 +33,6 @@ namespace nongli::cli {
 namespace {
 
 constexpr const char* UidDomain = "@nongli.calendar";
-constexpr const char* ZoneName = "Asia/Shanghai";
 
 struct ComponentDeleter {
   void operator()(icalcomponent* component) const { icalcomponent_free(component); }
@@ -71,18 +76,11 @@ std::string DateKey(const CivilDate& date) {
 // whether it stands alone or inside a calendar, so the text is the one a whole calendar gives.
 class CalendarWriter {
  public:
-  // With timed events the time zone they are written in comes first.
-  CalendarWriter(bool timed, Output& out) : out_(out), stamp_(Now()) {
+  explicit CalendarWriter(Output& out) : out_(out), stamp_(Now()) {
     const Component calendar(icalcomponent_new(ICAL_VCALENDAR_COMPONENT));
     icalcomponent_add_property(calendar.get(), icalproperty_new_version("2.0"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_prodid("-//nongli//nongli " NONGLI_VERSION "//ZH"));
     icalcomponent_add_property(calendar.get(), icalproperty_new_calscale("GREGORIAN"));
-    if (timed) {
-      // The zone's own rules, under the plain IANA name that calendar programs know.
-      icalcomponent* zone = icalcomponent_new_clone(icaltimezone_get_component(Shanghai()));
-      icalproperty_set_tzid(icalcomponent_get_first_property(zone, ICAL_TZID_PROPERTY), ZoneName);
-      icalcomponent_add_component(calendar.get(), zone);
-    }
     // The calendar so far, less the end that Finish writes.
     std::string head = TextOf(calendar.get());
     if (head.ends_with(CalendarEnd)) head.resize(head.size() - CalendarEnd.size());
@@ -100,19 +98,16 @@ class CalendarWriter {
     out_.Raw(TextOf(event.get()));
   }
 
-  // A moment of UTC+8 civil time, written as the same instant in Asia/Shanghai's local time.
-  void TimedEvent(const std::string& uid, const std::string& summary, const CivilMoment& moment) {
+  // A moment of UTC+8 civil time, written as the same instant in UTC: a time every client reads
+  // alike, where a time zone's rules would be the client's own.
+  void TimedEvent(const std::string& uid, const std::string& summary, const CivilMoment& moment,
+                  const std::string& description) {
     if (!AllDay(moment.Date)) return;
-    icaltimezone* utc = icaltimezone_get_utc_timezone();
     // The wall-clock time of UTC+8 counted from 1970-01-01 00:00, less eight hours: seconds of UTC.
     const time_t instant = static_cast<time_t>(moment.Time.time_since_epoch().count() - 8 * 3600);
-    icaltimetype start = icaltime_from_timet_with_zone(instant, 0, utc);
-    icaltimezone_convert_time(&start, utc, Shanghai());
-    start.zone = nullptr;  // the local time, named by the TZID parameter
-    const Component event = NewEvent(uid, summary, "");
-    icalproperty* property = icalproperty_new_dtstart(start);
-    icalproperty_add_parameter(property, icalparameter_new_tzid(ZoneName));
-    icalcomponent_add_property(event.get(), property);
+    const icaltimetype start = icaltime_from_timet_with_zone(instant, 0, icaltimezone_get_utc_timezone());
+    const Component event = NewEvent(uid, summary, description);
+    icalcomponent_add_property(event.get(), icalproperty_new_dtstart(start));
     icalcomponent_add_property(event.get(), icalproperty_new_transp(ICAL_TRANSP_TRANSPARENT));
     out_.Raw(TextOf(event.get()));
   }
@@ -125,8 +120,6 @@ class CalendarWriter {
   static icaltimetype Now() {
     return icaltime_from_timet_with_zone(std::time(nullptr), 0, icaltimezone_get_utc_timezone());
   }
-
-  static icaltimezone* Shanghai() { return icaltimezone_get_builtin_timezone(ZoneName); }
 
   static std::string TextOf(icalcomponent* component) {
     char* text = icalcomponent_as_ical_string_r(component);
@@ -190,44 +183,82 @@ NamedAnniversary ParseAnniversary(const std::string& text) {
   return anniversary;
 }
 
+// Calendar text is UTF-8 without control characters (RFC 5545, 3.3.11): a name that holds one,
+// or bytes that are no UTF-8, is refused with what is wrong, never passed on or dropped.
+void CheckCalendarText(const std::string& option, const std::string& text) {
+  for (std::size_t i = 0; i < text.size();) {
+    const std::size_t length = view::Utf8SequenceLength(std::string_view(text).substr(i));
+    if (length == 0) throw UsageError(option + " " + view::Quoted(text) + ": not valid UTF-8 text", true);
+    const std::string character = text.substr(i, length);
+    const std::string code = CodePointHex(character);
+    const unsigned long point = std::stoul(code, nullptr, 16);
+    if ((point < 0x20 && point != '\t') || (point >= 0x7F && point <= 0x9F)) {
+      throw UsageError(option + " " + view::Quoted(text) + ": a control character (U+" + code +
+                           ") has no place in calendar text",
+                       true);
+    }
+    i += length;
+  }
+}
+
+// The anniversaries asked for, each once: the same NAME=DAY twice is one event a year, said so.
+std::vector<NamedAnniversary> ParseAnniversaries(const std::vector<std::string>& texts) {
+  std::vector<NamedAnniversary> anniversaries;
+  std::set<std::string> seen;
+  for (const std::string& text : texts) {
+    CheckCalendarText("--anniversary", text);
+    NamedAnniversary anniversary = ParseAnniversary(text);
+    if (!seen.insert(anniversary.Name + "=" + anniversary.Given).second) {
+      ReportError("--anniversary " + view::Quoted(text) + " is given more than once; written once");
+      continue;
+    }
+    anniversaries.push_back(std::move(anniversary));
+  }
+  return anniversaries;
+}
+
 }  // namespace
 
 int RunIcs(const Options& options, const Context& context, Output& out) {
-  // Summaries in the language spoken: English names, or Chinese in the output's script.
-  const auto summary = [&](const YearEvent& event) {
-    return context.Texts.English() ? context.Texts.EventName(event) : context.Script(context.Texts.EventName(event));
-  };
+  const CalendarTexts& texts = context.Texts;
+  // Texts in the language spoken: English, or Chinese in the output's script.
+  const auto spoken = [&](const std::string& text) { return texts.English() ? text : context.Script(text); };
   const YearRange range = ParseRange(options.Arguments);
-  std::vector<NamedAnniversary> anniversaries;
-  for (const std::string& text : options.Anniversaries) anniversaries.push_back(ParseAnniversary(text));
-  const bool chosen =
-      options.Festivals || options.Terms || options.LunarDays || options.Holidays || !anniversaries.empty();
-  const bool festivals = options.Festivals || !chosen, terms = options.Terms || !chosen;
+  const std::vector<NamedAnniversary> anniversaries = ParseAnniversaries(options.Anniversaries);
+  // Kinds named replace the default of festivals and terms; anniversaries come on top of either.
+  const bool chosen = options.Festivals || options.Terms || options.TimedTerms || options.LunarDays || options.Holidays;
+  const bool festivals = options.Festivals || !chosen, terms = options.Terms || options.TimedTerms || !chosen;
 
   LunarCalendar calendar;
-  CalendarWriter writer(terms, out);
+  CalendarWriter writer(out);
   for (int32_t year = range.First; year <= range.Last; ++year) {
     // The year's events, when festivals or terms are asked for.
     const std::vector<YearEvent> events =
         festivals || terms ? EventsOfYear(calendar, year).value() : std::vector<YearEvent>();
     for (const YearEvent& event : events) {
       if (event.Kind == EventKind::SolarTerm) {
-        if (terms) {
-          writer.TimedEvent("term-" + DateKey(event.Date) + "-" + std::to_string(static_cast<int>(*event.Term)),
-                             summary(event), event.Time);
+        if (!terms) continue;
+        const std::string uid = "term-" + DateKey(event.Date) + "-" + std::to_string(static_cast<int>(*event.Term));
+        const std::string name = spoken(texts.EventName(event));
+        const std::string when = IsoDateText(event.Time.Date) + " " + TimeText(event.Time);
+        const std::string description = texts.English() ? name + " at " + when + " (UTC+8)" : name + "：" + when + "（北京时间）";
+        if (options.TimedTerms) {
+          writer.TimedEvent(uid, name, event.Time, description);
+        } else {
+          writer.AllDayEvent(uid, name, event.Date, description);
         }
       } else if (festivals) {
         // Keyed by the festival's Simplified name, which stays the same across exports.
-        const std::string name = CalendarTexts(Language::Simplified).EventName(event);
-        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(name), summary(event), event.Date);
+        const std::string key = CalendarTexts(Language::Simplified).EventName(event);
+        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(key), spoken(texts.EventName(event)), event.Date);
       }
     }
     if (options.LunarDays) {
       for (sys_days day = ToDays({year, 1, 1}); day <= ToDays({year, 12, 31}); day += std::chrono::days{1}) {
         const CivilDate date = CivilDateOf(day);
         const LunarDate lunar = calendar.DateOf(day).value();
-        writer.AllDayEvent("lunar-" + DateKey(date), context.Script(context.Texts.LunarDay(lunar)), date,
-                            context.Script(context.Texts.LunarDate(lunar)));
+        writer.AllDayEvent("lunar-" + DateKey(date), context.Script(texts.LunarDay(lunar)), date,
+                            context.Script(texts.LunarDate(lunar)));
       }
     }
   }
@@ -242,12 +273,12 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       for (const ArrangedDay& day : arranged->Days) {
         if (day.Date.Year < range.First || day.Date.Year > range.Last) continue;
         const bool off = day.Kind == DayKind::DayOff;
-        const std::string name = context.Texts.Name().Of(day.Item);
-        const std::string summary = context.Texts.English() ? (off ? name + " (day off)" : "Make-up workday")
-                                                            : context.Script(off ? name + " 休" : "补班");
+        const std::string name = texts.Name().Of(day.Item);
+        const std::string summary = texts.English() ? (off ? name + " (day off)" : "Make-up workday")
+                                                    : context.Script(off ? name + " 休" : "补班");
         const DayStatus status{day.Kind, day.Item, !off, true};
         writer.AllDayEvent(std::string(off ? "holiday-off-" : "holiday-work-") + DateKey(day.Date), summary, day.Date,
-                            context.Script(HolidayLine(status, day.Date.Year, context.Texts.Name())));
+                            context.Script(HolidayLine(status, day.Date.Year, texts.Name())));
       }
     }
   }
@@ -258,9 +289,9 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       if (lunarYear == 0) continue;
       const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
       if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
-      std::string description = anniversary.Given + ": " + context.Script(context.Texts.LunarDate(found->Lunar));
-      if (found->MonthMoved) description += "; no leap month " + std::to_string(md.Month) + " this year, kept in the ordinary month";
-      if (found->DayMoved) description += "; the month has 29 days, kept on its 29th";
+      std::string description = anniversary.Given + (texts.English() ? ": " : "：") + spoken(texts.LunarDate(found->Lunar));
+      const std::string note = texts.MovedNote(*found, md.Month, md.Day);
+      if (!note.empty()) description += (texts.English() ? "; " : "；") + spoken(note);
       writer.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),
                           anniversary.Name, found->Date, description);
     }

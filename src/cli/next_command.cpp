@@ -16,28 +16,6 @@ namespace {
 
 constexpr int DefaultCount = 5;
 
-// Why the day moved, in the language of the calendar's texts.
-std::string Note(const Anniversary& anniversary, const LunarMonthDay& asked, const CalendarTexts& texts) {
-  std::string note;
-  const std::string year = std::to_string(anniversary.Lunar.Year);
-  if (anniversary.MonthMoved) {
-    note += texts.English() ? "Leap Month " + std::to_string(asked.Month) + " kept in Month " +
-                                  std::to_string(asked.Month) + ": " + year + " has no leap month " +
-                                  std::to_string(asked.Month)
-                            : Names().LunarMonth(asked.Month, true) + " kept in " + Names().LunarMonth(asked.Month, false) +
-                                  ": " + year + " has no leap " + Ordinal(asked.Month) + " month";
-  }
-  if (anniversary.DayMoved) {
-    if (!note.empty()) note += "; ";
-    note += texts.English() ? "Day " + std::to_string(asked.Day) + " kept on Day " +
-                                  std::to_string(anniversary.Lunar.Day) + ": the month has " +
-                                  std::to_string(anniversary.Lunar.MonthDays) + " days"
-                            : Names().LunarDay(asked.Day) + " kept on " +
-                                  Names().LunarDay(anniversary.Lunar.Day) + ": the month has " +
-                                  std::to_string(anniversary.Lunar.MonthDays) + " days";
-  }
-  return note;
-}
 
 }  // namespace
 
@@ -64,9 +42,9 @@ int RunNext(const Options& options, const Context& context, Output& out) {
     return 0;
   }
   for (const Anniversary& anniversary : found) {
-    const std::string note = Note(anniversary, asked, context.Texts);
+    const std::string note = context.Texts.MovedNote(anniversary, asked.Month, asked.Day);
     out.Line(IsoDateText(anniversary.Date) + "  " + context.Texts.LunarDate(anniversary.Lunar) +
-             (note.empty() ? "" : "  (" + note + ")"));
+             (note.empty() ? "" : context.Texts.English() ? "  (" + note + ")" : "  （" + note + "）"));
   }
   return 0;
 }

@@ -57,7 +57,7 @@ Language LanguageNamed(const std::string& name) {
 
 constexpr CommandSet MonthViews = Bit(Command::Month);
 
-const std::array<OptionRule, 26> OptionRules = {{
+const std::array<OptionRule, 27> OptionRules = {{
     {"help", 'h', Value::None, AnyCommand, "", [](Options& o, const std::string&) { o.Action = Command::Help; }},
     {"version", 'V', Value::None, AnyCommand, "",
      [](Options& o, const std::string&) {
@@ -94,6 +94,7 @@ const std::array<OptionRule, 26> OptionRules = {{
      [](Options& o, const std::string&) { o.DayStartsAtMidnight = true; }},
     {"festivals", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Festivals = true; }},
     {"terms", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Terms = true; }},
+    {"timed-terms", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.TimedTerms = true; }},
     {"lunar-days", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.LunarDays = true; }},
     {"holidays", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Holidays = true; }},
     {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",

@@ -38,6 +38,7 @@ struct Options {
   std::optional<int> Count;             // next --count
   bool DayStartsAtMidnight = false;     // info --midnight
   bool Festivals = false, Terms = false, LunarDays = false, Holidays = false;  // ics
+  bool TimedTerms = false;  // ics --timed-terms: terms as instants in UTC
   std::vector<std::string> Anniversaries;                    // ics --anniversary NAME=MONTH-DAY
 };
 

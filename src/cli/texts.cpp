@@ -34,6 +34,27 @@ std::string CalendarTexts::FestivalName(const DayFacts& facts) const {
   return CellName(*facts.Cell);
 }
 
+std::string CalendarTexts::MovedNote(const Anniversary& anniversary, int askedMonth, int askedDay) const {
+  const std::string year = std::to_string(anniversary.Lunar.Year);
+  const std::string days = std::to_string(anniversary.Lunar.MonthDays);
+  std::vector<std::string> notes;
+  if (anniversary.MonthMoved) {
+    const std::string month = std::to_string(askedMonth);
+    notes.push_back(English() ? "Leap Month " + month + " kept in Month " + month + ": " + year + " has no leap month " + month
+                              : year + "年没有" + names_.LunarMonth(askedMonth, true) + "，按" +
+                                    names_.LunarMonth(askedMonth, false) + "算");
+  }
+  if (anniversary.DayMoved) {
+    notes.push_back(English() ? "Day " + std::to_string(askedDay) + " kept on Day " + std::to_string(anniversary.Lunar.Day) +
+                                    ": the month has " + days + " days"
+                              : "该月只有" + days + "天，" + names_.LunarDay(askedDay) + "按" +
+                                    names_.LunarDay(anniversary.Lunar.Day) + "算");
+  }
+  std::string note;
+  for (const std::string& part : notes) note += (note.empty() ? "" : English() ? "; " : "；") + part;
+  return note;
+}
+
 std::string CalendarTexts::WeekdayHeading(int weekday) const {
   return std::string(English() ? EnglishWeekdays.at(static_cast<std::size_t>(weekday))
                                : ChineseWeekdays.at(static_cast<std::size_t>(weekday)));

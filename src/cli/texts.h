@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <nongli/anniversary.h>
 #include <nongli/festivals.h>
 #include <nongli/lunar_date.h>
 #include <nongli/names.h>
@@ -24,6 +25,10 @@ class CalendarTexts {
  public:
   explicit CalendarTexts(Language language)
       : language_(language), names_(language == Language::English ? Script::English : Script::Simplified) {}
+
+  // Why an anniversary moved, "" when it did not: the leap month asked for is missing that year,
+  // or the month is a day short of the 30th asked for.
+  std::string MovedNote(const Anniversary& anniversary, int askedMonth, int askedDay) const;
 
   Language Lang() const { return language_; }
   bool English() const { return language_ == Language::English; }

@@ -6,9 +6,24 @@
 namespace nongli::view {
 namespace {
 
-// The length of the UTF-8 sequence at the start of text, or 0 when it is none (a stray
-// continuation byte, an overlong form, a surrogate, a code point beyond U+10FFFF, or cut short).
+// The length of the UTF-8 sequence at the start of text as Utf8SequenceLength gives it, but 0
+// for a C1 control too: those act on terminals like escapes.
 std::size_t SequenceLength(std::string_view text) {
+  const std::size_t length = Utf8SequenceLength(text);
+  if (length == 2 && static_cast<unsigned char>(text[0]) == 0xC2 && static_cast<unsigned char>(text[1]) <= 0x9F) return 0;
+  return length;
+}
+
+std::string Escaped(unsigned char byte) {
+  char text[8];
+  std::snprintf(text, sizeof text, "\\x%02x", byte);
+  return text;
+}
+
+}  // namespace
+
+std::size_t Utf8SequenceLength(std::string_view text) {
+  if (text.empty()) return 0;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(text[i]); };
   const unsigned char lead = byte(0);
   std::size_t length = 0;
@@ -29,17 +44,8 @@ std::size_t SequenceLength(std::string_view text) {
     value = (value << 6) | (byte(i) & 0x3Fu);
   }
   if (value < minimum || value > 0x10FFFF || (value >= 0xD800 && value <= 0xDFFF)) return 0;
-  if (value >= 0x80 && value <= 0x9F) return 0;  // C1 controls act on terminals like escapes
   return length;
 }
-
-std::string Escaped(unsigned char byte) {
-  char text[8];
-  std::snprintf(text, sizeof text, "\\x%02x", byte);
-  return text;
-}
-
-}  // namespace
 
 int DisplayWidth(std::string_view utf8) {
   int columns = 0;

@@ -17,4 +17,8 @@ std::string Quoted(std::string_view input);
 
 inline constexpr int MaxQuotedColumns = 48;
 
+// The length of the UTF-8 sequence at the start of text, or 0 when it is none (empty, a stray
+// continuation byte, an overlong form, a surrogate, a code point beyond U+10FFFF, or cut short).
+std::size_t Utf8SequenceLength(std::string_view text);
+
 }  // namespace nongli::view

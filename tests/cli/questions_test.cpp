@@ -5,6 +5,9 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdio>
+#include <ctime>
 #include <map>
 #include <nlohmann/json.hpp>
 #include <set>
@@ -127,7 +130,7 @@ TEST(Anniversaries, NextInTraditionalAndOtherEncodings) {
   const std::string traditional = with({"--lang=zh-Hant"});
   EXPECT_EQ(traditional,
             "2024-02-09  癸卯年臘月三十\n"
-            "2025-01-28  甲辰年臘月廿九  (三十 kept on 廿九: the month has 29 days)\n");
+            "2025-01-28  甲辰年臘月廿九  （該月只有29天，三十按廿九算）\n");
   // 臘月三十 in Big5 and 腊月三十 in GB2312, as iconv writes them.
   EXPECT_NE(with({"--lang=zh-Hant", "--encoding=big5"}).find("\xC3\xBE\xA4\xEB\xA4\x54\xA4\x51"), std::string::npos)
       << "臘月三十 in Big5";
@@ -143,8 +146,8 @@ TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   const std::vector<std::string> days = Lines(thirtieth.Out);
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0], "2024-02-09  癸卯年腊月三十");
-  EXPECT_EQ(days[1].rfind("2025-01-28  甲辰年腊月廿九  (三十 kept on 廿九", 0), 0u) << days[1];
-  EXPECT_EQ(days[2].rfind("2026-02-16  乙巳年腊月廿九  (三十 kept on 廿九", 0), 0u) << days[2];
+  EXPECT_EQ(days[1].rfind("2025-01-28  甲辰年腊月廿九  （该月只有29天，三十按廿九算）", 0), 0u) << days[1];
+  EXPECT_EQ(days[2].rfind("2026-02-16  乙巳年腊月廿九  （该月只有29天，三十按廿九算）", 0), 0u) << days[2];
 
   // A day of the leap fourth month of 2020, in the ordinary fourth month of the years without it.
   const Result leap = Nongli({"next", "闰四月初十", "--from", "2020-01-01", "--count", "2"});
@@ -152,10 +155,13 @@ TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   const std::vector<std::string> leapDays = Lines(leap.Out);
   ASSERT_EQ(leapDays.size(), 2u);
   EXPECT_EQ(leapDays[0], "2020-06-01  庚子年闰四月初十");
-  EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  (闰四月 kept in 四月", 0), 0u) << leapDays[1];
-  // The month's number is spelled as an ordinal in the note.
+  EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  （2021年没有闰四月，按四月算）", 0), 0u) << leapDays[1];
+  // The note is in the language spoken.
   const Result first = Nongli({"next", "L1-1", "--from", "2027-01-01", "--count", "1"});
-  EXPECT_EQ(first.Out, "2027-02-06  丁未年正月初一  (闰正月 kept in 正月: 2027 has no leap 1st month)\n");
+  EXPECT_EQ(first.Out, "2027-02-06  丁未年正月初一  （2027年没有闰正月，按正月算）\n");
+  EXPECT_EQ(Nongli({"--lang=en", "next", "L1-1", "--from", "2027-01-01", "--count", "1"}).Out,
+            "2027-02-06  Month 1, Day 1, Dingwei 丁未 (Year of the Goat)  (Leap Month 1 kept in Month 1: 2027 has no leap "
+            "month 1)\n");
 
   // The default: five days from today.
   const Result mother = Nongli({"next", "三月初八"});
@@ -298,10 +304,122 @@ TEST(ICalendar, FestivalsAndTermsOfAYearReadBack) {
   for (const auto& [uid, event] : events) exported.insert(event);
   for (const auto& event : festivals) listed.insert({event["date"].get<std::string>(), event["name"].get<std::string>()});
   EXPECT_EQ(exported, listed);
-  // A solar term is timed in Asia/Shanghai, whose zone comes along.
-  EXPECT_NE(r.Out.find("BEGIN:VTIMEZONE\r\nTZID:Asia/Shanghai\r\n"), std::string::npos);
-  EXPECT_NE(r.Out.find("DTSTART;TZID=Asia/Shanghai:20250203T221022"), std::string::npos);
+  // A solar term is an all-day event on its date in China, its moment in the description; no
+  // time zone is needed.
+  EXPECT_EQ(r.Out.find("VTIMEZONE"), std::string::npos);
+  EXPECT_NE(r.Out.find("SUMMARY:立春\r\nDESCRIPTION:立春：2025-02-03 22:10:22（北京时间）\r\nDTSTART;VALUE=DATE:20250203\r\n"),
+            std::string::npos);
   EXPECT_NE(r.Out.find("DTSTART;VALUE=DATE:20250129\r\n"), std::string::npos);
+}
+
+// Every client, in every zone, puts a term on the day the grid does: as an all-day event on its
+// UTC+8 date, or with --timed-terms as the instant in UTC. The terms of 1987-1989, when China
+// kept summer time, and a client in New York, west of China.
+TEST(ICalendar, TermsOnTheirDayInChinaForEveryClient) {
+  Invocation run;
+  run.Env = {{"TZ", "America/New_York"}};
+  for (const char* timed : {"", "--timed-terms"}) {
+    run.Args = {"ics", "1987..1989", "--terms"};
+    if (*timed) run.Args.push_back(timed);
+    const Result r = RunProgram(NONGLI_PROGRAM, run);
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    icalcomponent* calendar = icalparser_parse_string(r.Out.c_str());
+    ASSERT_NE(calendar, nullptr);
+    std::map<std::string, icaltimetype> byName;  // name and Beijing date -> start
+    for (icalcomponent* event = icalcomponent_get_first_component(calendar, ICAL_VEVENT_COMPONENT); event != nullptr;
+         event = icalcomponent_get_next_component(calendar, ICAL_VEVENT_COMPONENT)) {
+      const std::string uid = icalcomponent_get_uid(event);  // term-YYYYMMDD-N
+      byName[std::string(icalcomponent_get_summary(event)) + uid.substr(5, 8)] = icalcomponent_get_dtstart(event);
+    }
+    icalcomponent_free(calendar);
+    std::set<std::string> checked;
+    // A year's table runs from the December before: four tables hold the terms of three years.
+    for (const char* year : {"1987", "1988", "1989", "1990"}) {
+      const nlohmann::json terms = nlohmann::json::parse(Nongli({"terms", year, "--json"}).Out);
+      for (const auto& term : terms["terms"]) {
+        const std::string time = term["time"];  // 1987-09-23T21:45:10+08:00
+        if (time < "1987" || time >= "1990" || !checked.insert(time).second) continue;
+        const std::string day = time.substr(0, 4) + time.substr(5, 2) + time.substr(8, 2);
+        const auto found = byName.find(std::string(term["name"]) + day);
+        ASSERT_NE(found, byName.end()) << term["name"] << " " << time;
+        const icaltimetype start = found->second;
+        if (*timed) {
+          // The UTC instant, eight hours before the UTC+8 time.
+          char utc[32];
+          std::snprintf(utc, sizeof utc, "%04d%02d%02dT%02d%02d%02d", start.year, start.month, start.day, start.hour,
+                        start.minute, start.second);
+          EXPECT_TRUE(icaltime_is_utc(start)) << time;
+          const time_t instant = icaltime_as_timet_with_zone(start, icaltimezone_get_utc_timezone());
+          std::tm beijing{};
+          const time_t shifted = instant + 8 * 3600;
+          gmtime_r(&shifted, &beijing);
+          char text[32];
+          std::strftime(text, sizeof text, "%Y-%m-%dT%H:%M:%S+08:00", &beijing);
+          EXPECT_EQ(text, time) << utc;
+        } else {
+          EXPECT_TRUE(start.is_date) << time;
+          char date[16];
+          std::snprintf(date, sizeof date, "%04d%02d%02d", start.year, start.month, start.day);
+          EXPECT_EQ(date, day) << term["name"];
+        }
+      }
+    }
+    EXPECT_EQ(checked.size(), 72u) << timed;
+  }
+  // 秋分 1987 in the description, at the time terms gives.
+  const std::string autumn = Nongli({"ics", "1987", "--terms"}).Out;
+  EXPECT_NE(autumn.find("DESCRIPTION:秋分：1987-09-23 21:45:10（北京时间）"), std::string::npos);
+}
+
+// The README's example: the anniversary comes on top of the festivals and terms. Kinds named
+// replace them.
+TEST(ICalendar, AnAnniversaryAddsToTheDefaultKinds) {
+  const auto events = ReadEvents(Nongli({"ics", "2026", "--anniversary", "妈妈生日=三月初八"}).Out);
+  std::multiset<std::pair<std::string, std::string>> dated;
+  for (const auto& [uid, event] : events) dated.insert(event);
+  EXPECT_EQ(dated.count({"2026-04-24", "妈妈生日"}), 1u);
+  EXPECT_EQ(dated.count({"2026-02-17", "春节"}), 1u);
+  EXPECT_EQ(dated.count({"2026-02-04", "立春"}), 1u);
+  EXPECT_EQ(events.size(), nlohmann::json::parse(Nongli({"festivals", "2026", "--json"}).Out).size() + 1);
+  const auto festivalsOnly = ReadEvents(Nongli({"ics", "2026", "--festivals", "--anniversary", "妈妈生日=三月初八"}).Out);
+  for (const auto& [uid, event] : festivalsOnly) EXPECT_FALSE(uid.starts_with("term-")) << uid;
+  EXPECT_EQ(ReadEvents(Nongli({"ics", "2026", "--lunar-days"}).Out).size(), 365u);
+}
+
+// Calendar text holds no control characters and only UTF-8 (RFC 5545, 3.3.11): a name that
+// breaks that is refused with what is wrong. The same anniversary twice is one event.
+TEST(ICalendar, AnniversaryNamesMakeValidCalendarText) {
+  const struct {
+    const char* Anniversary;
+    const char* Says;
+  } refused[] = {
+      {"a\x01" "b\x1b[31mc\x7f=8-15", "a control character (U+0001) has no place in calendar text"},
+      {"a\rb=8-15", "a control character (U+000D)"},
+      {"a\xc2\x85" "b=8-15", "a control character (U+0085)"},
+      {"a\xff" "b=8-15", "not valid UTF-8 text"},
+      {"a\xe7\x94=8-15", "not valid UTF-8 text"},
+  };
+  for (const auto& c : refused) {
+    const Result r = Nongli({"ics", "2024", "--anniversary", c.Anniversary});
+    EXPECT_EQ(r.Status, 2) << c.Says;
+    EXPECT_EQ(r.Out, "");
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+  }
+  EXPECT_EQ(Nongli({"ics", "2024", "--anniversary", "tab\there=8-15"}).Status, 0);
+  const Result twice = Nongli({"ics", "2024", "--anniversary", "a=8-15", "--anniversary", "a=8-15", "--anniversary", "b=8-15"});
+  ASSERT_EQ(twice.Status, 0) << twice.Err;
+  EXPECT_EQ(twice.Err, "nongli: --anniversary 'a=8-15' is given more than once; written once\n");
+  std::set<std::string> uids;
+  int anniversaries = 0;
+  for (const auto& [uid, event] : ReadEvents(twice.Out)) {
+    if (!uid.starts_with("anniversary-")) continue;
+    ++anniversaries;
+    uids.insert(uid);
+  }
+  EXPECT_EQ(anniversaries, 2);
+  EXPECT_NE(twice.Out.find("\r\nUID:anniversary-"), std::string::npos);
+  EXPECT_EQ(static_cast<std::size_t>(std::count(twice.Out.begin(), twice.Out.end(), '\n')),
+            static_cast<std::size_t>(std::count(twice.Out.begin(), twice.Out.end(), '\r')));
 }
 
 TEST(ICalendar, AnniversariesAndLunarDays) {
@@ -344,15 +462,24 @@ TEST(ICalendar, MovedAnniversariesSayWhyInTheirDescription) {
   ASSERT_EQ(r.Status, 0) << r.Err;
   std::map<std::string, std::string> described;  // date -> description
   const auto texts = SummariesAndDescriptions(r.Out);
-  for (const auto& [uid, event] : ReadEvents(r.Out)) described[event.first] = texts.at(uid).second;
-  const std::string noLeap = "; no leap month 4 this year, kept in the ordinary month";
-  const std::string short29 = "; the month has 29 days, kept on its 29th";
-  EXPECT_EQ(described["2000-06-01"], "L4-30: 庚辰年四月廿九" + noLeap + short29);
-  EXPECT_EQ(described["2001-06-20"], "L4-30: 辛巳年闰四月廿九" + short29);
-  EXPECT_EQ(described["2002-06-10"], "L4-30: 壬午年四月三十" + noLeap);
+  for (const auto& [uid, event] : ReadEvents(r.Out)) {
+    if (uid.starts_with("anniversary-")) described[event.first] = texts.at(uid).second;
+  }
+  EXPECT_EQ(described["2000-06-01"], "L4-30：庚辰年四月廿九；2000年没有闰四月，按四月算；该月只有29天，三十按廿九算");
+  EXPECT_EQ(described["2001-06-20"], "L4-30：辛巳年闰四月廿九；该月只有29天，三十按廿九算");
+  EXPECT_EQ(described["2002-06-10"], "L4-30：壬午年四月三十；2002年没有闰四月，按四月算");
   // 三十 of a twelfth month: kept in 辛巳 (of 30 days), moved in 壬午 (of 29).
-  EXPECT_EQ(described["2002-02-11"], "12-30: 辛巳年腊月三十");
-  EXPECT_EQ(described["2003-01-31"], "12-30: 壬午年腊月廿九" + short29);
+  EXPECT_EQ(described["2002-02-11"], "12-30：辛巳年腊月三十");
+  EXPECT_EQ(described["2003-01-31"], "12-30：壬午年腊月廿九；该月只有29天，三十按廿九算");
+  // In English, the same notes in English.
+  const Result english = Nongli({"--lang=en", "ics", "2000", "--anniversary", "birthday=L4-30"});
+  const auto englishTexts = SummariesAndDescriptions(english.Out);
+  std::string englishNote;
+  for (const auto& [uid, event] : englishTexts) {
+    if (uid.starts_with("anniversary-")) englishNote = event.second;
+  }
+  EXPECT_EQ(englishNote, "L4-30: Month 4, Day 29, Gengchen 庚辰 (Year of the Dragon); Leap Month 4 kept in Month 4: 2000 has "
+                         "no leap month 4; Day 30 kept on Day 29: the month has 29 days");
 }
 
 // Traditional output of ics: the lunar days' summaries and descriptions, the festivals and the
@@ -384,7 +511,9 @@ TEST(ICalendar, AnniversariesUpToTheirLimit) {
   for (int i = 0; i < 10000; ++i) args.insert(args.end(), {"--anniversary", "p" + std::to_string(i) + "=8-15"});
   const Result most = Nongli(args);
   ASSERT_EQ(most.Status, 0) << most.Err;
-  EXPECT_EQ(ReadEvents(most.Out).size(), 10000u);
+  int anniversaries = 0;
+  for (const auto& [uid, event] : ReadEvents(most.Out)) anniversaries += uid.starts_with("anniversary-");
+  EXPECT_EQ(anniversaries, 10000);
   args.insert(args.end(), {"--anniversary", "one more=8-15"});
   const Result more = Nongli(args);
   EXPECT_EQ(more.Status, 2);
