@@ -21,6 +21,7 @@
 #include <nongli/holidays.h>
 
 #include "view/gregorian.h"
+#include "view/messages.h"
 #include "view/date_input.h"
 #include "view/quoted.h"
 #include "ui/application_identity.h"
@@ -93,9 +94,9 @@ nongli::GregorianDate DateOption(const std::string& text) {
   const std::optional<long long> year = parsed ? std::optional<long long>(date.Year) : LeadingYear(text);
   const bool held = year && *year >= nongli::CalendarWindow::FirstPickerYear && *year <= LastPickerYear;
   if (year && !held) {
-    Refuse("--date " + nongli::view::Quoted(text) + ": the window opens on dates from " + PickerRange);
+    Refuse(nongli::Say("--date %1$s: the window opens on dates from %2$s", {nongli::view::Quoted(text), PickerRange}));
   }
-  if (!parsed) Refuse("--date " + nongli::view::Quoted(text) + ": " + error);
+  if (!parsed) Refuse(nongli::Say("--date %1$s: %2$s", {nongli::view::Quoted(text), error}));
   return nongli::MakeDate(date.Year, date.Month, date.Day);
 }
 
@@ -140,12 +141,12 @@ Options ReadOptions(int argc, char** argv) {
       const QString name =
           argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1).section(QLatin1Char('='), 0, 0);
       if (name == unknown.first())
-        Refuse("unknown option " + nongli::view::Quoted(argument.toStdString()) + "; try '" + Program + " --help'");
+        Refuse(nongli::Say("unknown option %1$s; try '%2$s --help'", {nongli::view::Quoted(argument.toStdString()), Program}));
     }
     QString error = parser.errorText();
     if (error.endsWith(QLatin1Char('.'))) error.chop(1);
     if (!error.isEmpty()) error[0] = error[0].toLower();
-    Refuse(error.toStdString() + "; try '" + Program + " --help'");
+    Refuse(nongli::Say("%1$s; try '%2$s --help'", {error.toStdString(), Program}));
   }
   Options options;
   if (parser.isSet(help) || parser.isSet(version)) {
@@ -157,15 +158,15 @@ Options ReadOptions(int argc, char** argv) {
     return options;
   }
   if (!parser.positionalArguments().isEmpty()) {
-    Refuse("unexpected argument " + nongli::view::Quoted(parser.positionalArguments().first().toStdString()) + "; try '" + Program +
-           " --help'");
+    Refuse(nongli::Say("unexpected argument %1$s; try '%2$s --help'",
+                       {nongli::view::Quoted(parser.positionalArguments().first().toStdString()), Program}));
   }
 
   for (const auto& [option, file] :
        {std::pair{&mainShot, &options.mainShot}, std::pair{&termsShot, &options.termsShot}}) {
     if (!parser.isSet(*option)) continue;
     *file = parser.value(*option).toStdString();
-    if (file->empty()) Refuse("--" + option->names().first().toStdString() + " needs a file name");
+    if (file->empty()) Refuse(nongli::Say("--%1$s needs a file name", {option->names().first().toStdString()}));
   }
   if (parser.isSet(date)) options.date = DateOption(parser.value(date).toStdString());
   return options;
@@ -189,9 +190,8 @@ void HoldWhileConnecting(QtMsgType type, const QMessageLogContext& context, cons
     return;
   }
   (void)context;
-  std::fprintf(stderr,
-               "%s: no display was found; use --screenshot or set QT_QPA_PLATFORM=offscreen for pictures\n",
-               Program);
+  std::fprintf(stderr, "%s: %s\n", Program,
+               nongli::Tr("no display was found; use --screenshot or set QT_QPA_PLATFORM=offscreen for pictures").c_str());
   std::fflush(stderr);
   std::_Exit(1);
 }
@@ -205,7 +205,7 @@ void ConnectedToDisplay() {
 
 bool Save(QWidget& window, const std::string& file) {
   if (window.grab().save(QString::fromStdString(file), "PNG")) return true;
-  std::fprintf(stderr, "%s: cannot write %s\n", Program, nongli::view::Quoted(file).c_str());
+  std::fprintf(stderr, "%s: %s\n", Program, nongli::Say("cannot write %1$s", {nongli::view::Quoted(file)}).c_str());
   return false;
 }
 
@@ -228,6 +228,11 @@ int DrawPictures(nongli::CalendarWindow& window, const Options& options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Messages on standard error in the locale's language: Chinese under a Chinese locale.
+  {
+    const QLocale locale = QLocale::system();
+    nongli::UseMessageLanguage(locale.language() == QLocale::Chinese ? nongli::NamesOf(locale).script() : nongli::Script::English);
+  }
   Options options;
   try {
     options = ReadOptions(argc, argv);
@@ -250,7 +255,7 @@ int main(int argc, char** argv) {
       std::make_shared<const nongli::HolidayCalendar>(nongli::HolidayCalendar::WithUserYears(faults));
   QString faultText;
   for (const nongli::Error& fault : faults) {
-    std::fprintf(stderr, "%s: %s (that year is left unknown)\n", Program, fault.Message.c_str());
+    std::fprintf(stderr, "%s: %s\n", Program, nongli::Say("%1$s (that year is left unknown)", {fault.Message}).c_str());
     faultText += QString::fromStdString(fault.Message) + QLatin1Char('\n');
   }
   nongli::CalendarWindow window(QLocale::system(), std::make_shared<nongli::LunarCalendar>(), nongli::ReadLocalNow,
@@ -262,9 +267,10 @@ int main(int argc, char** argv) {
   if (options.pictures()) return DrawPictures(window, options);
   if (!faultText.isEmpty()) {
     QTimer::singleShot(0, &window, [&window, faultText] {
-      const nongli::Names names = nongli::NamesOf(window.locale());
-      QMessageBox::warning(&window, QString::fromStdString(names.Text("节假日安排")),
-                           QString::fromStdString(names.Text("节假日文件有误，这些年份按未公布处理：")) +
+      // In the window, in its script: never English in a Chinese window.
+      nongli::UseMessageLanguage(nongli::NamesOf(window.locale()).script());
+      QMessageBox::warning(&window, QString::fromStdString(nongli::Tr("Holiday arrangements")),
+                           QString::fromStdString(nongli::Tr("A holiday file has a fault; these years are treated as having no arrangement:")) +
                                QLatin1Char('\n') + faultText);
     });
   }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "view/date_format.h"
+#include "view/messages.h"
 #include "view/encoding.h"
 #include "cli/commands.h"
 #include "cli/convert_command.h"
@@ -35,10 +36,10 @@ TimeOfDay ParseTime(const std::string& text) {
   const std::size_t colon = text.find(':');
   const bool shaped = (colon == 1 || colon == 2) && text.size() == colon + 3 &&
                       digits(std::string_view(text).substr(0, colon)) && digits(std::string_view(text).substr(colon + 1));
-  if (!shaped) throw UsageError(view::Quoted(text) + ": not a time; write H:MM or HH:MM (UTC+8), e.g. 14:30");
+  if (!shaped) throw UsageError(Say("%1$s: not a time; write H:MM or HH:MM (UTC+8), e.g. 14:30", {view::Quoted(text)}));
   const TimeOfDay time{std::stoi(text.substr(0, colon)), std::stoi(text.substr(colon + 1))};
   if (time.Hour > 23 || time.Minute > 59) {
-    throw UsageError(view::Quoted(text) + ": no time of day; times run from 0:00 to 23:59 (UTC+8)");
+    throw UsageError(Say("%1$s: no time of day; times run from 0:00 to 23:59 (UTC+8)", {view::Quoted(text)}));
   }
   return time;
 }
@@ -76,7 +77,7 @@ int WriteEnglishTerms(const SolsticeYear& year, Output& out) {
 
 int RunInfo(const Options& options, const Context& context, Output& out) {
   const auto& args = options.Arguments;
-  if (args.size() > 2) throw UsageError("info takes a date and a time at most", true);
+  if (args.size() > 2) throw UsageError(Tr("info takes a date and a time at most"), true);
   const CivilDate date = args.empty() ? TodayCivilDate() : ParseDateOrThrow(args[0]);
   const std::optional<TimeOfDay> time = args.size() == 2 ? std::optional(ParseTime(args[1])) : std::nullopt;
   LunarCalendar calendar;
@@ -98,9 +99,9 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
 }
 
 int RunTerms(const Options& options, const Context& context, Output& out) {
-  if (options.Arguments.size() > 1) throw UsageError("terms takes at most one year", true);
+  if (options.Arguments.size() > 1) throw UsageError(Tr("terms takes at most one year"), true);
   const int32_t year = options.Arguments.empty() ? YearOf(TodayDate())
-                                                      : ParseYear(options.Arguments[0], "the solar-term table");
+                                                      : ParseYear(options.Arguments[0], N_("the solar-term table"));
   LunarCalendar calendar;
   const SolsticeYear terms = SolsticeYearOf(calendar, year).value();
   if (options.Json) {
@@ -125,10 +126,10 @@ int RunConvert(const Options& options, const Context& context, Output& out) {
   const Direction direction = options.Lunar ? Direction::FromLunar : Direction::ToLunar;
   if (args.size() == 1 && args[0] == "-") return ConvertInput(STDIN_FILENO, out, direction, options.Json, context.Texts);
   for (const std::string& arg : args) {
-    if (arg == "-") throw UsageError("convert reads standard input (-) only on its own", true);
+    if (arg == "-") throw UsageError(Tr("convert reads standard input (-) only on its own"), true);
   }
   if (options.Lunar) {
-    if (args.empty()) throw UsageError("convert --lunar takes lunar dates, or - to read them from standard input", true);
+    if (args.empty()) throw UsageError(Tr("convert --lunar takes lunar dates, or - to read them from standard input"), true);
     // Every date is checked before anything is written, then converted again as it is
     // written: a long command line's dates are not held twice.
     LunarCalendar calendar;

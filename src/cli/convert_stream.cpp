@@ -1,4 +1,5 @@
 #include "cli/convert_stream.h"
+#include "view/messages.h"
 #include "cli/terminal.h"
 
 #include <poll.h>
@@ -163,9 +164,9 @@ void ConvertStream::EndLine() {
     while (!line_.empty() && IsTrailingBlank(line_.back())) line_.pop_back();
   }
   if (overflow_ || line_.size() > MaxLineBytes) {
-    Queue({lineNumber_, line_.substr(0, 64), "a line of " + std::to_string(lineLength_) + " bytes is no date", {}, {}});
+    Queue({lineNumber_, line_.substr(0, 64), Say("a line of %1$s bytes is no date", {std::to_string(lineLength_)}), {}, {}});
   } else if (!line_.empty() && input_ && !DecodeLine()) {
-    Queue({lineNumber_, line_.substr(0, 64), std::string("not ") + EncodingName(inputEncoding_) + " text, the charset of the locale", {}, {}});
+    Queue({lineNumber_, line_.substr(0, 64), Say("not %1$s text, the charset of the locale", {EncodingName(inputEncoding_)}), {}, {}});
   } else if (!line_.empty()) {
     QueuedLine queued{lineNumber_, line_, "", {}, {}};
     if (direction_ == Direction::ToLunar) {
@@ -206,7 +207,7 @@ void ConvertStream::Bad(long number, const std::string& text, const std::string&
   if (json_) {
     report_(JsonText({{"line", number}, {"input", text}, {"error", error}}));
   } else {
-    report_("line " + std::to_string(number) + ": " + view::Quoted(text) + ": " + error);
+    report_(Say("line %1$s: %2$s: %3$s", {std::to_string(number), view::Quoted(text), error}));
   }
   anyBad_ = true;
 }
@@ -303,7 +304,7 @@ int ConvertInput(int fd, Output& out, Direction direction, bool json, CalendarTe
       WaitUntilReady(fd, POLLIN);
       continue;
     }
-    throw std::runtime_error(std::string("cannot read standard input: ") + std::strerror(errno));
+    throw std::runtime_error(Say("cannot read standard input: %1$s", {std::strerror(errno)}));
   }
   stream.Finish();
   out.Flush();

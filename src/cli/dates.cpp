@@ -1,4 +1,5 @@
 #include "cli/dates.h"
+#include "view/messages.h"
 
 #include "cli/errors.h"
 #include "view/quoted.h"
@@ -18,7 +19,7 @@ CivilDate ParseDateOrThrow(std::string_view text) {
   }
   CivilDate date;
   std::string error;
-  if (!ParseDate(text, date, error)) throw UsageError(view::Quoted(text) + ": " + error);
+  if (!ParseDate(text, date, error)) throw UsageError(Say("%1$s: %2$s", {view::Quoted(text), error}));
   return date;
 }
 
@@ -54,7 +55,7 @@ int32_t ParseYear(std::string_view text, std::string_view of) {
   size_t at = 0;
   int32_t year = 0;
   if (!ReadDigits(text, at, year) || at != text.size() || year < 1 || year > 9999) {
-    throw UsageError(view::Quoted(text) + ": not a year of " + std::string(of) + ", which covers the years 1 to 9999");
+    throw UsageError(Say("%1$s: not a year of %2$s, which covers the years 1 to 9999", {view::Quoted(text), Tr(std::string(of).c_str())}));
   }
   return year;
 }
@@ -63,7 +64,7 @@ int32_t ParseMonthNumber(std::string_view text) {
   size_t at = 0;
   int32_t month = 0;
   if (!ReadDigits(text, at, month) || at != text.size() || month < 1 || month > 12) {
-    throw UsageError(view::Quoted(text) + ": not a month; months run from 1 to 12");
+    throw UsageError(Say("%1$s: not a month; months run from 1 to 12", {view::Quoted(text)}));
   }
   return month;
 }
@@ -74,13 +75,13 @@ YearMonth ParseYearMonth(std::string_view text) {
   int32_t year = 0, month = 0;
   if (dash == std::string_view::npos || !ReadDigits(text, at, year) || at != dash ||
       !ReadDigits(text, ++at, month) || at != text.size()) {
-    throw UsageError(view::Quoted(text) + ": not a month; write YEAR-MONTH, e.g. 2024-02");
+    throw UsageError(Say("%1$s: not a month; write YEAR-MONTH, e.g. 2024-02", {view::Quoted(text)}));
   }
   if (year < 1 || year > 9999) {
-    throw UsageError(view::Quoted(text) + ": the month view covers the years 1 to 9999");
+    throw UsageError(Say("%1$s: the month view covers the years 1 to 9999", {view::Quoted(text)}));
   }
   if (month < 1 || month > 12) {
-    throw UsageError(view::Quoted(text) + ": month " + std::to_string(month) + " does not exist; months run from 1 to 12");
+    throw UsageError(Say("%1$s: month %2$s does not exist; months run from 1 to 12", {view::Quoted(text), std::to_string(month)}));
   }
   return {year, month};
 }

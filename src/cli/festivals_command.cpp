@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "view/messages.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
@@ -35,9 +36,9 @@ std::string Padded(const std::string& text, int columns) {
 
 int RunFestivals(const Options& options, const Context& context, Output& out) {
   const CalendarTexts& texts = context.Texts;
-  if (options.Arguments.size() > 1) throw UsageError("festivals takes at most one year", true);
+  if (options.Arguments.size() > 1) throw UsageError(Tr("festivals takes at most one year"), true);
   const int32_t year =
-      options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], "the festival list");
+      options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], N_("the festival list"));
   LunarCalendar calendar;
   const std::vector<YearEvent> events = EventsOfYear(calendar, year).value();
   if (options.Json) {

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "view/messages.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
@@ -76,7 +77,7 @@ int64_t ParseOffset(const std::string& text) {
   int64_t n = 0;
   const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), n);
   if (digits.empty() || error != std::errc() || end != digits.data() + digits.size() || n > 1000000) {
-    throw UsageError(view::Quoted(text) + ": not a number of workdays; write +N or -N, N up to 1000000", true);
+    throw UsageError(Say("%1$s: not a number of workdays; write +N or -N, N up to 1000000", {view::Quoted(text)}), true);
   }
   return negative ? -n : n;
 }
@@ -100,9 +101,9 @@ void NoteUnknownYears(const std::vector<int32_t>& years, const CalendarTexts& te
 
 int RunHolidays(const Options& options, const Context& context, Output& out) {
   const CalendarTexts& texts = context.Texts;
-  if (options.Arguments.size() > 1) throw UsageError("holidays takes at most one year", true);
+  if (options.Arguments.size() > 1) throw UsageError(Tr("holidays takes at most one year"), true);
   const int32_t year =
-      options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], "the holiday list");
+      options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], N_("the holiday list"));
   const Result<HolidayYear> arranged = context.Holidays().YearOf(year);
   if (options.Json) {
     Json json = {{"year", year}, {"known", arranged.ok()}, {"notices", Json::array()}, {"days", Json::array()}};
@@ -151,7 +152,7 @@ int RunHolidays(const Options& options, const Context& context, Output& out) {
 int RunWorkday(const Options& options, const Context& context, Output& out) {
   const CalendarTexts& texts = context.Texts;
   const auto& args = options.Arguments;
-  if (args.empty() || args.size() > 2) throw UsageError("workday takes a date and, if wanted, +N or -N workdays", true);
+  if (args.empty() || args.size() > 2) throw UsageError(Tr("workday takes a date and, if wanted, +N or -N workdays"), true);
   const CivilDate from = ParseDateOrThrow(args[0]);
   const HolidayCalendar& holidays = context.Holidays();
   const bool stepping = args.size() == 2;
@@ -195,9 +196,9 @@ int RunWorkday(const Options& options, const Context& context, Output& out) {
 int RunWorkdays(const Options& options, const Context& context, Output& out) {
   const CalendarTexts& texts = context.Texts;
   const auto& args = options.Arguments;
-  if (args.size() != 2) throw UsageError("workdays takes two dates, FROM and TO", true);
+  if (args.size() != 2) throw UsageError(Tr("workdays takes two dates, FROM and TO"), true);
   const CivilDate from = ParseDateOrThrow(args[0]), to = ParseDateOrThrow(args[1]);
-  if (ToDays(to) < ToDays(from)) throw UsageError(IsoDateText(to) + " comes before " + IsoDateText(from) + "; give FROM first", true);
+  if (ToDays(to) < ToDays(from)) throw UsageError(Say("%1$s comes before %2$s; give FROM first", {IsoDateText(to), IsoDateText(from)}), true);
   const WorkdayCount count = context.Holidays().CountWorkdays(from, to).value();
   if (options.Json) {
     WriteJson({{"from", IsoDateText(from)},

@@ -17,6 +17,7 @@
 #include <string_view>
 
 #include "cli/commands.h"
+#include "view/messages.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
 #include "cli/json.h"
@@ -150,17 +151,17 @@ YearRange ParseRange(const std::vector<std::string>& args) {
     const int32_t year = TodayCivilDate().Year;
     return {year, year};
   }
-  if (args.size() > 1) throw UsageError("ics takes one year or a range of years, e.g. 2025 or 2025..2027", true);
+  if (args.size() > 1) throw UsageError(Tr("ics takes one year or a range of years, e.g. 2025 or 2025..2027"), true);
   const std::string& arg = args[0];
   const std::size_t dots = arg.find("..");
   if (dots == std::string::npos) {
-    const int32_t year = ParseYear(arg, "the iCalendar export");
+    const int32_t year = ParseYear(arg, N_("the iCalendar export"));
     return {year, year};
   }
-  const YearRange range{ParseYear(arg.substr(0, dots), "the iCalendar export"),
-                        ParseYear(arg.substr(dots + 2), "the iCalendar export")};
-  if (range.First > range.Last) throw UsageError(view::Quoted(arg) + ": the range runs backwards");
-  if (range.Last - range.First >= 100) throw UsageError(view::Quoted(arg) + ": at most 100 years at once");
+  const YearRange range{ParseYear(arg.substr(0, dots), N_("the iCalendar export")),
+                        ParseYear(arg.substr(dots + 2), N_("the iCalendar export"))};
+  if (range.First > range.Last) throw UsageError(Say("%1$s: the range runs backwards", {view::Quoted(arg)}));
+  if (range.Last - range.First >= 100) throw UsageError(Say("%1$s: at most 100 years at once", {view::Quoted(arg)}));
   return range;
 }
 
@@ -173,12 +174,12 @@ struct NamedAnniversary {
 NamedAnniversary ParseAnniversary(const std::string& text) {
   const std::size_t equals = text.rfind('=');
   if (equals == std::string::npos || equals == 0) {
-    throw UsageError("--anniversary " + view::Quoted(text) + ": write NAME=MONTH-DAY, e.g. \"妈妈生日=三月初八\"", true);
+    throw UsageError(Say("--anniversary %1$s: write NAME=MONTH-DAY, e.g. \"妈妈生日=三月初八\"", {view::Quoted(text)}), true);
   }
   NamedAnniversary anniversary{text.substr(0, equals), text.substr(equals + 1), {}};
   std::string error;
   if (!ParseLunarMonthDay(anniversary.Given, anniversary.MonthDay, error)) {
-    throw UsageError("--anniversary " + view::Quoted(text) + ": " + error, true);
+    throw UsageError(Say("--anniversary %1$s: %2$s", {view::Quoted(text), error}), true);
   }
   return anniversary;
 }
@@ -188,13 +189,13 @@ NamedAnniversary ParseAnniversary(const std::string& text) {
 void CheckCalendarText(const std::string& option, const std::string& text) {
   for (std::size_t i = 0; i < text.size();) {
     const std::size_t length = view::Utf8SequenceLength(std::string_view(text).substr(i));
-    if (length == 0) throw UsageError(option + " " + view::Quoted(text) + ": not valid UTF-8 text", true);
+    if (length == 0) throw UsageError(Say("%1$s %2$s: not valid UTF-8 text", {option, view::Quoted(text)}), true);
     const std::string character = text.substr(i, length);
     const std::string code = CodePointHex(character);
     const unsigned long point = std::stoul(code, nullptr, 16);
     if ((point < 0x20 && point != '\t') || (point >= 0x7F && point <= 0x9F)) {
-      throw UsageError(option + " " + view::Quoted(text) + ": a control character (U+" + code +
-                           ") has no place in calendar text",
+      throw UsageError(Say("%1$s %2$s: a control character (U+%3$s) has no place in calendar text",
+                           {option, view::Quoted(text), code}),
                        true);
     }
     i += length;
@@ -209,7 +210,7 @@ std::vector<NamedAnniversary> ParseAnniversaries(const std::vector<std::string>&
     CheckCalendarText("--anniversary", text);
     NamedAnniversary anniversary = ParseAnniversary(text);
     if (!seen.insert(anniversary.Name + "=" + anniversary.Given).second) {
-      ReportError("--anniversary " + view::Quoted(text) + " is given more than once; written once");
+      ReportError(Say("--anniversary %1$s is given more than once; written once", {view::Quoted(text)}));
       continue;
     }
     anniversaries.push_back(std::move(anniversary));
@@ -241,7 +242,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
         const std::string uid = "term-" + DateKey(event.Date) + "-" + std::to_string(static_cast<int>(*event.Term));
         const std::string name = spoken(texts.EventName(event));
         const std::string when = IsoDateText(event.Time.Date) + " " + TimeText(event.Time);
-        const std::string description = texts.English() ? name + " at " + when + " (UTC+8)" : name + "：" + when + "（北京时间）";
+        const std::string description = spoken(Say("%1$s at %2$s (UTC+8)", {name, when}));
         if (options.TimedTerms) {
           writer.TimedEvent(uid, name, event.Time, description);
         } else {
@@ -289,9 +290,9 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       if (lunarYear == 0) continue;
       const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
       if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
-      std::string description = anniversary.Given + (texts.English() ? ": " : "：") + spoken(texts.LunarDate(found->Lunar));
+      std::string description = spoken(Say("%1$s: %2$s", {anniversary.Given, texts.LunarDate(found->Lunar)}));
       const std::string note = texts.MovedNote(*found, md.Month, md.Day);
-      if (!note.empty()) description += (texts.English() ? "; " : "；") + spoken(note);
+      if (!note.empty()) description = spoken(Say("%1$s; %2$s", {description, note}));
       writer.AllDayEvent("anniversary-" + Digest(anniversary.Name + "=" + anniversary.Given) + "-" + std::to_string(lunarYear),
                           anniversary.Name, found->Date, description);
     }

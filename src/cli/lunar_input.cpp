@@ -1,4 +1,5 @@
 #include "cli/lunar_input.h"
+#include "view/messages.h"
 
 #include <array>
 
@@ -12,12 +13,12 @@ namespace nongli::cli {
 namespace {
 
 constexpr std::string_view LeapMark = "闰";
-constexpr std::string_view Shape =
-    "not a lunar date; write YEAR-MONTH-DAY with L or 闰 before a leap month (2025-L6-1), or the "
-    "calendar's text (2025-八月十五)";
-constexpr std::string_view MonthDayShape =
-    "not a lunar month and day; write MONTH-DAY with L or 闰 before a leap month (8-15, L4-10), or the "
-    "calendar's text (三月初八)";
+constexpr const char* Shape =
+    N_("not a lunar date; write YEAR-MONTH-DAY with L or 闰 before a leap month (2025-L6-1), or the "
+       "calendar's text (2025-八月十五)");
+constexpr const char* MonthDayShape =
+    N_("not a lunar month and day; write MONTH-DAY with L or 闰 before a leap month (8-15, L4-10), or the "
+       "calendar's text (三月初八)");
 
 struct NamedMonth {
   std::string_view Name;
@@ -81,11 +82,11 @@ bool ReadNumbers(std::string_view text, LunarMonthDay& monthDay) {
 
 bool CheckRanges(const LunarMonthDay& monthDay, std::string& error) {
   if (monthDay.Month < 1 || monthDay.Month > 12) {
-    error = "lunar month " + std::to_string(monthDay.Month) + " does not exist; months run from 1 to 12";
+    error = Say("lunar month %1$s does not exist; months run from 1 to 12", {std::to_string(monthDay.Month)});
     return false;
   }
   if (monthDay.Day < 1 || monthDay.Day > 30) {
-    error = "lunar day " + std::to_string(monthDay.Day) + " does not exist; days run from 1 to 30";
+    error = Say("lunar day %1$s does not exist; days run from 1 to 30", {std::to_string(monthDay.Day)});
     return false;
   }
   return true;
@@ -101,7 +102,7 @@ std::string Ordinal(int n) {
 bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, std::string& error) {
   text = TrimBlanks(text);
   if (!ReadNumbers(text, monthDay) && !ReadChinese(text, monthDay)) {
-    error = MonthDayShape;
+    error = Tr(MonthDayShape);
     return false;
   }
   return CheckRanges(monthDay, error);
@@ -114,22 +115,22 @@ bool ParseLunarDate(std::string_view text, LunarDate& date, std::string& error) 
   int year = 0;
   LunarMonthDay monthDay;
   if (!ReadNumber(text, year, 5) || !text.starts_with("-")) {
-    error = Shape;
+    error = Tr(Shape);
     return false;
   }
   text.remove_prefix(1);
   if (!ReadNumbers(text, monthDay) && !ReadChinese(text, monthDay)) {
-    error = Shape;
+    error = Tr(Shape);
     return false;
   }
   if (year == 0) {
-    error = "there is no year 0; the year before 1 is -1 (1 BC)";
+    error = Tr("there is no year 0; the year before 1 is -1 (1 BC)");
     return false;
   }
   if (beforeChrist) year = -year;
   if (year < FirstCivilYear - 1 || year > LastCivilYear) {
-    error = "lunar year out of range; lunar years run from " + std::to_string(FirstCivilYear - 1) + " to " +
-            std::to_string(LastCivilYear);
+    error = Say("lunar year out of range; lunar years run from %1$s to %2$s",
+                {std::to_string(FirstCivilYear - 1), std::to_string(LastCivilYear)});
     return false;
   }
   if (!CheckRanges(monthDay, error)) return false;
@@ -141,26 +142,30 @@ std::string LunarDateProblem(const LunarDate& date, const Error& error) {
   const std::string year = std::to_string(date.Year);
   switch (error.Code) {
     case ErrorCode::NoSuchLeapMonth:
-      return year + " has no leap " + Ordinal(date.Month) + " month; " +
-             (error.LeapMonth == 0 ? "it has no leap month"
-                                   : "its leap month is the " + Ordinal(error.LeapMonth) + " (" +
-                                         Names().LunarMonth(error.LeapMonth, true) + ")");
+      // The English ordinals (4th) and the Chinese names (闰四月), for each language to take its own.
+      if (error.LeapMonth == 0) {
+        return Say("%1$s has no leap %2$s month; it has no leap month",
+                   {year, Ordinal(date.Month), Names().LunarMonth(date.Month, true)});
+      }
+      return Say("%1$s has no leap %2$s month; its leap month is the %3$s (%4$s)",
+                 {year, Ordinal(date.Month), Ordinal(error.LeapMonth), Names().LunarMonth(error.LeapMonth, true),
+                  Names().LunarMonth(date.Month, true)});
     case ErrorCode::DayBeyondMonth:
-      return year + " " + Names().LunarMonth(date.Month, date.Leap) + " has " + std::to_string(error.MonthDays) + " days";
+      return Say("%1$s %2$s has %3$s days", {year, Names().LunarMonth(date.Month, date.Leap), std::to_string(error.MonthDays)});
     case ErrorCode::InvalidMonth:
     case ErrorCode::InvalidDay:
-      return "no such lunar month or day";
+      return Tr("no such lunar month or day");
     default:
-      return "outside the calendar's range, -4712-01-01 to 9999-12-31";
+      return Tr("outside the calendar's range, -4712-01-01 to 9999-12-31");
   }
 }
 
 CivilDate CivilDateOfLunarOrThrow(std::string_view text, LunarCalendar& calendar) {
   LunarDate lunar;
   std::string error;
-  if (!ParseLunarDate(text, lunar, error)) throw UsageError(view::Quoted(text) + ": " + error);
+  if (!ParseLunarDate(text, lunar, error)) throw UsageError(Say("%1$s: %2$s", {view::Quoted(text), error}));
   const Result<CivilDate> found = CivilDateOfLunar(calendar, lunar);
-  if (!found) throw UsageError(view::Quoted(text) + ": " + LunarDateProblem(lunar, found.error()));
+  if (!found) throw UsageError(Say("%1$s: %2$s", {view::Quoted(text), LunarDateProblem(lunar, found.error())}));
   return *found;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "view/encoding.h"
+#include "view/messages.h"
 
 #include "cli/commands.h"
 #include "cli/errors.h"
@@ -30,7 +31,7 @@ int Run(const Options& options, const Speech& speech, Output& out) {
     if (!holidays) {
       std::vector<nongli::Error> faults;
       holidays = std::make_unique<nongli::HolidayCalendar>(nongli::HolidayCalendar::WithUserYears(faults));
-      for (const nongli::Error& fault : faults) ReportError(fault.Message + " (that year is left unknown)");
+      for (const nongli::Error& fault : faults) ReportError(Say("%1$s (that year is left unknown)", {fault.Message}));
     }
     return *holidays;
   };
@@ -74,21 +75,32 @@ std::vector<std::string> ArgumentsInUtf8(int argc, char** argv, nongli::TextEnco
     try {
       arguments[i] = toUtf8.Convert(arguments[i]);
     } catch (const nongli::EncodingError&) {
-      throw UsageError("argument " + std::to_string(i) + " is not " + nongli::EncodingName(locale) +
-                       " text, the charset of the locale");
+      throw UsageError(nongli::Say("argument %1$s is not %2$s text, the charset of the locale",
+                                   {std::to_string(i), nongli::EncodingName(locale)}));
     }
   }
   return arguments;
 }
 
+// Messages in Chinese where the help is, in the script of the calendar's texts; else in English.
+void UseMessagesOf(const Speech& speech) {
+  const nongli::Script script = !speech.ChineseHelp                        ? nongli::Script::English
+                                : speech.Calendar == Language::Traditional ? nongli::Script::Traditional
+                                                                           : nongli::Script::Simplified;
+  nongli::UseMessageLanguage(script, speech.Standard);
+}
+
 // A charset that cannot hold the chosen script is a mistake to name, not a text full of "?".
 void CheckScriptFits(Language language, nongli::TextEncoding encoding) {
   using nongli::TextEncoding;
+  // Said in the script the charset holds, so that the message itself comes through.
   if (language == Language::Traditional && encoding == TextEncoding::Gb2312) {
-    throw UsageError("GB2312 has no Traditional characters; use --encoding=gbk, gb18030 or utf-8", true);
+    nongli::UseMessageLanguage(nongli::Script::Simplified);
+    throw UsageError(nongli::Tr("GB2312 has no Traditional characters; use --encoding=gbk, gb18030 or utf-8"), true);
   }
   if (language == Language::Simplified && encoding == TextEncoding::Big5) {
-    throw UsageError("Big5 has no Simplified characters; use --lang=zh-Hant, or --encoding=gb18030 or utf-8", true);
+    nongli::UseMessageLanguage(nongli::Script::Traditional);
+    throw UsageError(nongli::Tr("Big5 has no Simplified characters; use --lang=zh-Hant, or --encoding=gb18030 or utf-8"), true);
   }
 }
 
@@ -105,6 +117,7 @@ int main(int argc, char** argv) {
   try {
     const nongli::TextEncoding locale = LocaleEncoding();
     SetMessageEncoding(locale);
+    UseMessagesOf(ChooseSpeech(std::nullopt));
     std::vector<std::string> arguments = ArgumentsInUtf8(argc, argv, locale);
     std::vector<char*> pointers;
     for (std::string& argument : arguments) pointers.push_back(argument.data());
@@ -117,6 +130,7 @@ int main(int argc, char** argv) {
         ChooseSpeech(options.Lang ? options.Lang
                                   : encoding == nongli::TextEncoding::Big5 ? std::optional(Language::Traditional)
                                                                           : std::nullopt);
+    UseMessagesOf(speech);
     CheckScriptFits(speech.Calendar, encoding);
     Output out(STDOUT_FILENO, encoding,
                speech.Calendar == Language::Traditional ? std::optional(speech.Standard) : std::nullopt);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "view/date_format.h"
+#include "view/messages.h"
 #include "cli/commands.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -25,7 +26,7 @@ namespace nongli::cli {
 namespace {
 
 constexpr int BlockGap = 3;
-constexpr std::string_view MonthViewName = "the month view";
+constexpr const char* MonthViewName = N_("the month view");
 
 using std::chrono::year_month;
 
@@ -61,8 +62,8 @@ int ReportIncomplete(const MonthView& view) {
   if (view.Complete) return 0;
   int drawn = 0;
   for (const MonthCell& cell : view.Cells) drawn += cell.Visible ? 1 : 0;
-  ReportError(std::to_string(view.Year) + "-" + std::to_string(view.Month) + ": the days from " +
-              std::to_string(drawn + 1) + " on could not be computed");
+  ReportError(Say("%1$s-%2$s: the days from %3$s on could not be computed",
+                  {std::to_string(view.Year), std::to_string(view.Month), std::to_string(drawn + 1)}));
   return 1;
 }
 
@@ -171,8 +172,8 @@ GregorianDate GridDate(const std::string& text) {
   const int year = static_cast<int>(gregorian.year());
   const CivilDate named{year <= 0 ? year - 1 : year, static_cast<int>(static_cast<unsigned>(gregorian.month())),
                         static_cast<int>(static_cast<unsigned>(gregorian.day()))};
-  throw UsageError(view::Quoted(text) + ": the month view shows the years 1 to 9999 of the Gregorian calendar, in which that day is " +
-                   IsoDateText(named));
+  throw UsageError(Say("%1$s: the month view shows the years 1 to 9999 of the Gregorian calendar, in which that day is %2$s",
+                       {view::Quoted(text), IsoDateText(named)}));
 }
 
 bool IsWord(std::string_view text) {
@@ -193,9 +194,9 @@ void RefuseUnknownWord(const std::string& word) {
   std::vector<std::string_view> words = CommandNames();
   words.insert(words.end(), months.begin(), months.end());
   if (const std::optional<std::string_view> meant = ClosestWord(word, words)) {
-    throw UsageError(view::Quoted(word) + ": no such command or month; did you mean " + std::string(*meant) + "?", true);
+    throw UsageError(Say("%1$s: no such command or month; did you mean %2$s?", {view::Quoted(word), *meant}), true);
   }
-  throw UsageError(view::Quoted(word) + ": not a command, a month or a year", true);
+  throw UsageError(Say("%1$s: not a command, a month or a year", {view::Quoted(word)}), true);
 }
 
 // "2024 2": the year typed where the month goes.
@@ -206,7 +207,7 @@ void RefuseYearBeforeMonth(const std::string& first, const std::string& second) 
   const bool monthSecond = MonthNamed(second) || (ReadDigits(second, atSecond, month) && atSecond == second.size() &&
                                                    month >= 1 && month <= 12);
   if (!monthSecond) return;
-  throw UsageError(view::Quoted(first) + ": not a month; the month comes first: nongli " + second + " " + first, true);
+  throw UsageError(Say("%1$s: not a month; the month comes first: nongli %2$s %3$s", {view::Quoted(first), second, first}), true);
 }
 
 }  // namespace
@@ -228,7 +229,7 @@ int RunMonthView(const Options& options, const Context& context, Output& out) {
     month = ParseMonth(args[0]);
     year = ParseYear(args[1], MonthViewName);
   } else if (args.size() > 2) {
-    throw UsageError("too many arguments: " + view::Quoted(args[2]) + " is one more than MONTH YEAR", true);
+    throw UsageError(Say("too many arguments: %1$s is one more than MONTH YEAR", {view::Quoted(args[2])}), true);
   } else if (args.size() == 1) {
     const std::string& arg = args[0];
     const size_t dash = arg.find('-', 1);
@@ -243,7 +244,7 @@ int RunMonthView(const Options& options, const Context& context, Output& out) {
     } else if (arg.find('-', dash + 1) != std::string::npos) {
       // A whole date: say how to show its month, or what is wrong with it.
       ParseDateOrThrow(arg);
-      throw UsageError(view::Quoted(arg) + " is a date; show its month with -d " + arg, true);
+      throw UsageError(Say("%1$s is a date; show its month with -d %2$s", {view::Quoted(arg), arg}), true);
     } else {
       const YearMonth shown = ParseYearMonth(arg);
       year = shown.Year;
@@ -261,7 +262,7 @@ int RunMonthView(const Options& options, const Context& context, Output& out) {
   // Counts beyond every month of the years 1..9999 reach beyond them whatever the month.
   constexpr int GridMonths = (LastGregorianYear - FirstGregorianYear + 1) * 12;
   const auto beyond = [] {
-    return UsageError("the months asked for reach beyond the years 1 to 9999 that the month view shows");
+    return UsageError(Tr("the months asked for reach beyond the years 1 to 9999 that the month view shows"));
   };
   if (options.Before > GridMonths || options.After > GridMonths || options.Months.value_or(1) > GridMonths) throw beyond();
   year_month first = YearMonthOf(year, month);

@@ -1,4 +1,5 @@
 #include "cli/options.h"
+#include "view/messages.h"
 
 #include <algorithm>
 #include <array>
@@ -25,17 +26,17 @@ struct OptionRule {
   char Short;             // 0 when it has none
   Value Takes;
   CommandSet Commands;
-  std::string_view GoesWith;  // how messages name the commands, e.g. "a month view"
+  const char* GoesWith;  // how messages name the commands, e.g. "a month view"
   void (*Apply)(Options& options, const std::string& value);
 };
 
 int Count(const std::string& value, std::string_view option) {
   int n = 0;
   for (const char c : value) {
-    if (c < '0' || c > '9' || n > 10000) throw UsageError(std::string(option) + " takes a count, not " + view::Quoted(value), true);
+    if (c < '0' || c > '9' || n > 10000) throw UsageError(Say("%1$s takes a count, not %2$s", {option, view::Quoted(value)}), true);
     n = n * 10 + (c - '0');
   }
-  if (value.empty() || n > 10000) throw UsageError(std::string(option) + " takes a count from 0 to 10000, not " + view::Quoted(value), true);
+  if (value.empty() || n > 10000) throw UsageError(Say("%1$s takes a count from 0 to 10000, not %2$s", {option, view::Quoted(value)}), true);
   return n;
 }
 
@@ -43,7 +44,7 @@ ColorMode ColorModeNamed(const std::string& when) {
   if (when == "auto") return ColorMode::Auto;
   if (when.empty() || when == "always" || when == "yes" || when == "force") return ColorMode::Always;
   if (when == "never" || when == "no" || when == "none") return ColorMode::Never;
-  throw UsageError("--color takes auto, always or never, not " + view::Quoted(when), true);
+  throw UsageError(Say("--color takes auto, always or never, not %1$s", {view::Quoted(when)}), true);
 }
 
 Language LanguageNamed(const std::string& name) {
@@ -52,7 +53,7 @@ Language LanguageNamed(const std::string& name) {
     return Language::Traditional;
   }
   if (name == "en") return Language::English;
-  throw UsageError("--lang takes zh-Hans, zh-Hant or en, not " + view::Quoted(name), true);
+  throw UsageError(Say("--lang takes zh-Hans, zh-Hant or en, not %1$s", {view::Quoted(name)}), true);
 }
 
 constexpr CommandSet MonthViews = Bit(Command::Month);
@@ -63,28 +64,28 @@ const std::array<OptionRule, 27> OptionRules = {{
      [](Options& o, const std::string&) {
        if (o.Action != Command::Help) o.Action = Command::Version;
      }},
-    {"json", 0, Value::None, AnyCommand & ~Bit(Command::Ics), "every command but ics",
+    {"json", 0, Value::None, AnyCommand & ~Bit(Command::Ics), N_("every command but ics"),
      [](Options& o, const std::string&) { o.Json = true; }},
     {"color", 0, Value::Optional, AnyCommand, "", [](Options& o, const std::string& v) { o.Color = ColorModeNamed(v); }},
     {"colour", 0, Value::Optional, AnyCommand, "", [](Options& o, const std::string& v) { o.Color = ColorModeNamed(v); }},
     {"encoding", 0, Value::Required, AnyCommand, "",
      [](Options& o, const std::string& v) {
        o.Encoding = EncodingNamed(v);
-       if (!o.Encoding) throw UsageError("unknown encoding " + view::Quoted(v) + "; use utf-8, gb18030, gbk, gb2312 or big5", true);
+       if (!o.Encoding) throw UsageError(Say("unknown encoding %1$s; use utf-8, gb18030, gbk, gb2312 or big5", {view::Quoted(v)}), true);
      }},
     {"lang", 0, Value::Required, AnyCommand, "", [](Options& o, const std::string& v) { o.Lang = LanguageNamed(v); }},
-    {"date", 'd', Value::Required, MonthViews, "a month view", [](Options& o, const std::string& v) { o.Date = v; }},
-    {"one", '1', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.Months = 1; }},
-    {"three", '3', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.AroundMonth = true; }},
-    {"months", 'n', Value::Required, MonthViews, "a month view",
+    {"date", 'd', Value::Required, MonthViews, N_("a month view"), [](Options& o, const std::string& v) { o.Date = v; }},
+    {"one", '1', Value::None, MonthViews, N_("a month view"), [](Options& o, const std::string&) { o.Months = 1; }},
+    {"three", '3', Value::None, MonthViews, N_("a month view"), [](Options& o, const std::string&) { o.AroundMonth = true; }},
+    {"months", 'n', Value::Required, MonthViews, N_("a month view"),
      [](Options& o, const std::string& v) { o.Months = Count(v, "-n"); }},
-    {"after", 'A', Value::Required, MonthViews, "a month view",
+    {"after", 'A', Value::Required, MonthViews, N_("a month view"),
      [](Options& o, const std::string& v) { o.After = Count(v, "-A"); }},
-    {"before", 'B', Value::Required, MonthViews, "a month view",
+    {"before", 'B', Value::Required, MonthViews, N_("a month view"),
      [](Options& o, const std::string& v) { o.Before = Count(v, "-B"); }},
-    {"year", 'y', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.Year = true; }},
-    {"monday", 'm', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.MondayFirst = true; }},
-    {"sunday", 's', Value::None, MonthViews, "a month view", [](Options& o, const std::string&) { o.MondayFirst = false; }},
+    {"year", 'y', Value::None, MonthViews, N_("a month view"), [](Options& o, const std::string&) { o.Year = true; }},
+    {"monday", 'm', Value::None, MonthViews, N_("a month view"), [](Options& o, const std::string&) { o.MondayFirst = true; }},
+    {"sunday", 's', Value::None, MonthViews, N_("a month view"), [](Options& o, const std::string&) { o.MondayFirst = false; }},
     {"raw", 0, Value::None, Bit(Command::Terms), "terms", [](Options& o, const std::string&) { o.Raw = true; }},
     {"lunar", 0, Value::None, Bit(Command::Convert), "convert", [](Options& o, const std::string&) { o.Lunar = true; }},
     {"from", 0, Value::Required, Bit(Command::Next), "next", [](Options& o, const std::string& v) { o.From = v; }},
@@ -100,7 +101,7 @@ const std::array<OptionRule, 27> OptionRules = {{
     {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",
      [](Options& o, const std::string& v) {
        if (o.Anniversaries.size() == MostAnniversaries) {
-         throw UsageError("at most " + std::to_string(MostAnniversaries) + " --anniversary options at once", true);
+         throw UsageError(Say("at most %1$s --anniversary options at once", {std::to_string(MostAnniversaries)}), true);
        }
        o.Anniversaries.push_back(v);
      }},
@@ -126,7 +127,7 @@ std::string LongOptionHint(std::string_view typed) {
   for (std::size_t i = 0; i < OptionRules.size(); ++i) names[i] = OptionRules[i].Long;
   if (typed.size() < 3) return "";
   const std::optional<std::string_view> meant = ClosestWord(typed.substr(2), names);
-  return meant ? "; did you mean --" + std::string(*meant) + "?" : "";
+  return meant ? Say("; did you mean --%1$s?", {*meant}) : "";
 }
 
 struct CommandWord {
@@ -229,7 +230,7 @@ class Reader {
 
  private:
   std::string Value(const std::string& option) {
-    if (next_ >= args_.size()) throw UsageError("option " + option + " needs a value", true);
+    if (next_ >= args_.size()) throw UsageError(Say("option %1$s needs a value", {option}), true);
     return args_[next_++];
   }
 
@@ -242,9 +243,9 @@ class Reader {
     const std::size_t equals = arg.find('=');
     const std::string name = arg.substr(0, equals);
     const OptionRule* rule = FindLong(std::string_view(name).substr(2));
-    if (rule == nullptr) throw UsageError("unknown option " + view::Quoted(name) + LongOptionHint(name), true);
+    if (rule == nullptr) throw UsageError(Say("unknown option %1$s", {view::Quoted(name)}) + LongOptionHint(name), true);
     const bool inlineValue = equals != std::string::npos;
-    if (rule->Takes == Value::None && inlineValue) throw UsageError("option " + name + " takes no value", true);
+    if (rule->Takes == Value::None && inlineValue) throw UsageError(Say("option %1$s takes no value", {name}), true);
     std::string value;
     if (inlineValue) {
       value = arg.substr(equals + 1);
@@ -260,7 +261,7 @@ class Reader {
       if (rule == nullptr) {
         // A number cal does not take is no option either; name the whole word.
         const std::string shown = IsDigit(arg[i]) ? arg : "-" + std::string(1, arg[i]);
-        throw UsageError("unknown option " + view::Quoted(shown), true);
+        throw UsageError(Say("unknown option %1$s", {view::Quoted(shown)}), true);
       }
       const std::string name = "-" + std::string(1, arg[i]);
       if (rule->Takes == Value::Required) {
@@ -276,12 +277,12 @@ class Reader {
     if (action == Command::Help || action == Command::Version) return;
     for (const Used& used : used_) {
       if ((used.Rule->Commands & Bit(action)) == 0) {
-        throw UsageError(used.Name + " goes with " + std::string(used.Rule->GoesWith), true);
+        throw UsageError(Say("%1$s goes with %2$s", {used.Name, Tr(used.Rule->GoesWith)}), true);
       }
     }
-    if (options_.Json && options_.Raw) throw UsageError("--json and --raw do not go together", true);
+    if (options_.Json && options_.Raw) throw UsageError(Tr("--json and --raw do not go together"), true);
     if (options_.Date && !options_.Arguments.empty()) {
-      throw UsageError("-d DATE shows the month of DATE; give no month or year with it", true);
+      throw UsageError(Tr("-d DATE shows the month of DATE; give no month or year with it"), true);
     }
   }
 

@@ -1,4 +1,5 @@
 #include "cli/output.h"
+#include "view/messages.h"
 
 #include <poll.h>
 #include <unistd.h>
@@ -51,8 +52,8 @@ std::string Output::InCharset(std::string text) {
   } catch (const EncodingError&) {
     // Never a silent "?": the user hears which character and which charset holds it.
     const std::string missing = converter_->FirstUnconvertible(text);
-    throw UsageError("'" + missing + "' (U+" + CodePointHex(missing) + ") has no " + EncodingName(encoding_) +
-                     " form; use --encoding=gb18030 or utf-8");
+    throw UsageError(Say("'%1$s' (U+%2$s) has no %3$s form; use --encoding=gb18030 or utf-8",
+                         {missing, CodePointHex(missing), EncodingName(encoding_)}));
   }
 }
 
@@ -98,7 +99,7 @@ void Output::Flush() {
     }
     buffer_.clear();
     if (error == EPIPE) throw ReaderGone();
-    throw WriteError(std::string("write error: ") + std::strerror(error));
+    throw WriteError(Say("write error: %1$s", {std::strerror(error)}));
   }
   buffer_.clear();
 }

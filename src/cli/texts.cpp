@@ -1,4 +1,5 @@
 #include "cli/texts.h"
+#include "view/messages.h"
 
 #include <array>
 
@@ -35,23 +36,22 @@ std::string CalendarTexts::FestivalName(const DayFacts& facts) const {
 }
 
 std::string CalendarTexts::MovedNote(const Anniversary& anniversary, int askedMonth, int askedDay) const {
-  const std::string year = std::to_string(anniversary.Lunar.Year);
-  const std::string days = std::to_string(anniversary.Lunar.MonthDays);
-  std::vector<std::string> notes;
+  // A message, in the language of messages: the English numbers and the Chinese names go in,
+  // for each language to take its own.
+  const Names chinese;
+  const std::string year = std::to_string(anniversary.Lunar.Year), month = std::to_string(askedMonth);
+  std::string note;
   if (anniversary.MonthMoved) {
-    const std::string month = std::to_string(askedMonth);
-    notes.push_back(English() ? "Leap Month " + month + " kept in Month " + month + ": " + year + " has no leap month " + month
-                              : year + "年没有" + names_.LunarMonth(askedMonth, true) + "，按" +
-                                    names_.LunarMonth(askedMonth, false) + "算");
+    note = Say("Leap Month %1$s kept in Month %1$s: %2$s has no leap month %1$s",
+               {month, year, chinese.LunarMonth(askedMonth, true), chinese.LunarMonth(askedMonth, false)});
   }
   if (anniversary.DayMoved) {
-    notes.push_back(English() ? "Day " + std::to_string(askedDay) + " kept on Day " + std::to_string(anniversary.Lunar.Day) +
-                                    ": the month has " + days + " days"
-                              : "该月只有" + days + "天，" + names_.LunarDay(askedDay) + "按" +
-                                    names_.LunarDay(anniversary.Lunar.Day) + "算");
+    const std::string day = Say("Day %1$s kept on Day %2$s: the month has %3$s days",
+                                {std::to_string(askedDay), std::to_string(anniversary.Lunar.Day),
+                                 std::to_string(anniversary.Lunar.MonthDays), chinese.LunarDay(askedDay),
+                                 chinese.LunarDay(anniversary.Lunar.Day)});
+    note = note.empty() ? day : Say("%1$s; %2$s", {note, day});
   }
-  std::string note;
-  for (const std::string& part : notes) note += (note.empty() ? "" : English() ? "; " : "；") + part;
   return note;
 }
 

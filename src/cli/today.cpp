@@ -1,4 +1,5 @@
 #include "cli/today.h"
+#include "view/messages.h"
 
 #include <cstdlib>
 #include <string>
@@ -16,9 +17,9 @@ GregorianDate TodayDate() {
   if (pretended == nullptr || *pretended == '\0') return LocalToday();
   CivilDate date;
   std::string error;
-  if (!ParseDate(pretended, date, error)) throw UsageError("NONGLI_TODAY=" + view::Quoted(pretended) + ": " + error);
+  if (!ParseDate(pretended, date, error)) throw UsageError(Say("NONGLI_TODAY=%1$s: %2$s", {view::Quoted(pretended), error}));
   const std::optional<GregorianDate> shown = GridDateOf(ToDays(date));
-  if (!shown) throw UsageError("NONGLI_TODAY=" + view::Quoted(pretended) + ": not a day of the month grid (years 1 to 9999)");
+  if (!shown) throw UsageError(Say("NONGLI_TODAY=%1$s: not a day of the month grid (years 1 to 9999)", {view::Quoted(pretended)}));
   return *shown;
 }
 

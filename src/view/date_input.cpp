@@ -1,4 +1,5 @@
 #include "view/date_input.h"
+#include "view/messages.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -8,9 +9,10 @@
 namespace nongli {
 namespace {
 
+std::string YearText(int32_t year) { return year < 0 ? std::to_string(-year) + " BC" : std::to_string(year); }
+
 std::string YearMonthText(int32_t year, int32_t month) {
-  return Names(Script::English).GregorianMonth(month) + " " +
-         (year < 0 ? std::to_string(-year) + " BC" : std::to_string(year));
+  return Names(Script::English).GregorianMonth(month) + " " + YearText(year);
 }
 
 std::string IsoText(int32_t year, int32_t month, int32_t day) { return IsoDateText(CivilDate{year, month, day}); }
@@ -20,12 +22,13 @@ std::string IsoText(int32_t year, int32_t month, int32_t day) { return IsoDateTe
 std::string YearFirstHint(int32_t first, int32_t second, int32_t year) {
   const auto exists = [year](int32_t month, int32_t day) { return CivilDate{year, month, day}.ok(); };
   const bool dayFirst = exists(second, first), monthFirst = exists(first, second) && first != second;
-  std::string hint = "dates are written year first (Y-M-D): ";
   if (dayFirst && monthFirst) {
-    return hint + IsoText(year, second, first) + " if it was day-month-year, " + IsoText(year, first, second) +
-           " if month-day-year";
+    return Say("dates are written year first (Y-M-D): %1$s if it was day-month-year, %2$s if month-day-year",
+               {IsoText(year, second, first), IsoText(year, first, second)});
   }
-  if (dayFirst || monthFirst) return hint + (dayFirst ? IsoText(year, second, first) : IsoText(year, first, second));
+  if (dayFirst || monthFirst) {
+    return Say("dates are written year first (Y-M-D): %1$s", {dayFirst ? IsoText(year, second, first) : IsoText(year, first, second)});
+  }
   // Neither order gives a date: show the likelier one, and what is wrong with it.
   CivilDate unused;
   std::string error;
@@ -34,7 +37,7 @@ std::string YearFirstHint(int32_t first, int32_t second, int32_t year) {
   const std::string written = std::to_string(year) + "-" + (month < 10 ? "0" : "") + std::to_string(month) + "-" +
                               (day < 10 ? "0" : "") + std::to_string(day);
   ParseCivilDate(written, unused, error);
-  return hint + written + ", and there " + error;
+  return Say("dates are written year first (Y-M-D): %1$s, and there %2$s", {written, error});
 }
 
 }  // namespace
@@ -65,7 +68,7 @@ bool ParseCivilDate(std::string_view text, CivilDate& date, std::string& error) 
   const bool shaped = ReadDigits(s, at, year) && at < s.size() && s[at++] == '-' && ReadDigits(s, at, month) &&
                       at < s.size() && s[at++] == '-' && ReadDigits(s, at, day) && at == s.size();
   if (!shaped) {
-    error = "not a date; dates are written Y-M-D, e.g. 2024-02-10 (-1-01-01 is 1 BC)";
+    error = Tr("not a date; dates are written Y-M-D, e.g. 2024-02-10 (-1-01-01 is 1 BC)");
     return false;
   }
   // Day or month first, four-digit year last: 10-02-2024.
@@ -75,27 +78,27 @@ bool ParseCivilDate(std::string_view text, CivilDate& date, std::string& error) 
     return false;
   }
   if (year == 0) {
-    error = "there is no year 0; the year before 1 is -1 (1 BC)";
+    error = Tr("there is no year 0; the year before 1 is -1 (1 BC)");
     return false;
   }
   if (beforeChrist) year = -year;
   if (year < FirstCivilYear || year > LastCivilYear) {
-    error = "year out of range; years run from " + std::to_string(FirstCivilYear) + " to " +
-            std::to_string(LastCivilYear);
+    error = Say("year out of range; years run from %1$s to %2$s", {std::to_string(FirstCivilYear), std::to_string(LastCivilYear)});
     return false;
   }
   if (month < 1 || month > 12) {
-    error = "month " + std::to_string(month) + " does not exist; months run from 1 to 12";
+    error = Say("month %1$s does not exist; months run from 1 to 12", {std::to_string(month)});
     return false;
   }
   const int length = DaysInCivilMonth(year, month);
   if (day < 1 || day > length) {
-    error = "day " + std::to_string(day) + " does not exist; " + YearMonthText(year, month) + " has " +
-            std::to_string(length) + " days";
+    // The English month and year (February 2024), and the numbers for languages that write 2024年2月.
+    error = Say("day %1$s does not exist; %2$s has %3$s days",
+                {std::to_string(day), YearMonthText(year, month), std::to_string(length), YearText(year), std::to_string(month)});
     return false;
   }
   if (!CivilDate{year, month, day}.ok()) {
-    error = "1582-10-05 to 1582-10-14 do not exist; the Gregorian calendar follows 1582-10-04 with 1582-10-15";
+    error = Tr("1582-10-05 to 1582-10-14 do not exist; the Gregorian calendar follows 1582-10-04 with 1582-10-15");
     return false;
   }
   date = {year, month, day};

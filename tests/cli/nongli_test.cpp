@@ -301,23 +301,29 @@ TEST(Encoding, NeverAQuestionMark) {
   const Result gbk = Nongli({"--encoding=gbk", "--lang=zh-Hant", "2", "2024"});
   ASSERT_EQ(gbk.Status, 0) << gbk.Err;
   EXPECT_EQ(TextConverter(TextEncoding::Gbk, TextEncoding::Utf8).Convert(gbk.Out), hant.Out);
+  // Said in Chinese, as asked, in the script the charset holds.
   const struct {
     std::vector<std::string> Args;
+    TextEncoding Charset;
     const char* Says;
   } refused[] = {
-      {{"--encoding=gb2312", "--lang=zh-Hant", "2", "2024"}, "GB2312 has no Traditional characters; use --encoding=gbk, gb18030 or utf-8"},
-      {{"--encoding=big5", "--lang=zh-Hans", "2", "2024"}, "Big5 has no Simplified characters; use --lang=zh-Hant"},
+      {{"--encoding=gb2312", "--lang=zh-Hant", "2", "2024"}, TextEncoding::Gb2312,
+       "GB2312 没有繁体字；请用 --encoding=gbk、gb18030 或 utf-8"},
+      {{"--encoding=big5", "--lang=zh-Hans", "2", "2024"}, TextEncoding::Big5, "Big5 沒有簡體字；請用 --lang=zh-Hant"},
   };
   for (const auto& c : refused) {
     const Result r = Nongli(c.Args);
     EXPECT_EQ(r.Status, 2) << c.Says;
     EXPECT_TRUE(r.Out.empty());
-    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+    const std::string err = TextConverter(c.Charset, TextEncoding::Utf8).Convert(r.Err);
+    EXPECT_NE(err.find(c.Says), std::string::npos) << err;
   }
+  // English holds in Big5: its Chinese names are the characters both scripts share.
+  EXPECT_EQ(Nongli({"--encoding=big5", "--lang=en", "-d", "2024-02-10"}).Status, 0);
 }
 
 // A terminal in a GB2312 locale types GB2312: arguments and standard input are read in it, and
-// answers and messages come back in it.
+// answers and messages come back in it, the messages in Chinese.
 TEST(Encoding, ArgumentsInputAndMessagesInTheLocalesCharset) {
   const std::string locales = MakeLocale("zh_CN", "GB2312");
   ASSERT_FALSE(locales.empty()) << "localedef cannot make zh_CN.GB2312";
@@ -337,13 +343,46 @@ TEST(Encoding, ArgumentsInputAndMessagesInTheLocalesCharset) {
   EXPECT_NE(run({gb("二月"), "2024"}).Out.find("2024年2月"), std::string::npos);
   const Result stream = run({"convert", "--lunar", "-"}, gb("2025-八月十五\n2025-八月卅五\n") + "2025-\xFF\n");
   EXPECT_EQ(stream.Out, "2025-八月十五\t2025-10-06\n");
-  EXPECT_NE(stream.Err.find("line 2: '2025-八月卅五': not a lunar date"), std::string::npos) << stream.Err;
-  EXPECT_NE(stream.Err.find("line 3: "), std::string::npos) << stream.Err;
-  EXPECT_NE(stream.Err.find("not GB2312 text"), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("第 2 行：'2025-八月卅五'：不是农历日期"), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("第 3 行："), std::string::npos) << stream.Err;
+  EXPECT_NE(stream.Err.find("不是区域设置所用字符集 GB2312 的文本"), std::string::npos) << stream.Err;
   const Result bad = run({"next", gb("三月卅五")});
   EXPECT_EQ(bad.Status, 2);
-  EXPECT_EQ(bad.Err.rfind("nongli: '三月卅五': not a lunar month and day", 0), 0u) << bad.Err;
+  EXPECT_EQ(bad.Err.rfind("nongli: '三月卅五'：不是农历月日", 0), 0u) << bad.Err;
   EXPECT_EQ(run({"next", "\xFF\xFE"}).Status, 2);
+}
+
+// Messages in the user's language: --lang, else the locale (Chinese under zh_*, Traditional under
+// zh_TW, zh_HK and zh_MO), else English.
+TEST(Messages, InTheUsersLanguage) {
+  const std::string locales = MakeLocale("zh_CN", "UTF-8") , taiwan = MakeLocale("zh_TW", "UTF-8");
+  ASSERT_FALSE(locales.empty() || taiwan.empty()) << "localedef cannot make zh_CN.UTF-8 or zh_TW.UTF-8";
+  const struct {
+    std::map<std::string, std::string> Env;
+    std::vector<std::string> Args;
+    const char* Says;
+  } cases[] = {
+      {{}, {"convrt"}, "nongli: 'convrt': no such command or month; did you mean convert?"},
+      {{}, {"--lang=zh-Hans", "convrt"}, "nongli: 'convrt'：没有这个命令或月份；您是指 convert 吗？"},
+      {{}, {"--lang=zh-Hant", "convrt"}, "nongli: 'convrt'：沒有這個命令或月份；您是指 convert 嗎？"},
+      {{{"LC_ALL", "zh_CN.UTF-8"}, {"LOCPATH", locales}}, {"-d", "2024-02-30"}, "nongli: '2024-02-30'：没有 30 日；2024年2月只有 29 天"},
+      {{{"LC_ALL", "zh_TW.UTF-8"}, {"LOCPATH", taiwan}}, {"--jsno"}, "nongli: 未知選項 '--jsno'；您是指 --json 嗎？"},
+      {{{"LC_ALL", "zh_CN.UTF-8"}, {"LOCPATH", locales}}, {"--lang=en", "next", "L4-35"},
+       "nongli: 'L4-35': lunar day 35 does not exist; days run from 1 to 30"},
+  };
+  for (const auto& c : cases) {
+    Invocation run;
+    run.Args = c.Args;
+    run.Env = c.Env;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 2) << c.Says;
+    EXPECT_EQ(r.Err.rfind(c.Says, 0), 0u) << r.Err;
+  }
+  // A note is a message too: the issue's own case, in Chinese under zh_CN.
+  Invocation next;
+  next.Args = {"next", "L4-10", "--count", "1", "--from", "2027-01-01"};
+  next.Env = {{"LC_ALL", "zh_CN.UTF-8"}, {"LOCPATH", locales}};
+  EXPECT_EQ(RunNongli(next).Out, "2027-05-15  丁未年四月初十  （2027年没有闰四月，按四月算）\n");
 }
 
 TEST(Color, OnlyOnATerminalAndNotWhenRefused) {

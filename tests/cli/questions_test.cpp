@@ -146,8 +146,8 @@ TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   const std::vector<std::string> days = Lines(thirtieth.Out);
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0], "2024-02-09  癸卯年腊月三十");
-  EXPECT_EQ(days[1].rfind("2025-01-28  甲辰年腊月廿九  （该月只有29天，三十按廿九算）", 0), 0u) << days[1];
-  EXPECT_EQ(days[2].rfind("2026-02-16  乙巳年腊月廿九  （该月只有29天，三十按廿九算）", 0), 0u) << days[2];
+  EXPECT_EQ(days[1].rfind("2025-01-28  甲辰年腊月廿九  (Day 30 kept on Day 29: the month has 29 days)", 0), 0u) << days[1];
+  EXPECT_EQ(days[2].rfind("2026-02-16  乙巳年腊月廿九  (Day 30 kept on Day 29", 0), 0u) << days[2];
 
   // A day of the leap fourth month of 2020, in the ordinary fourth month of the years without it.
   const Result leap = Nongli({"next", "闰四月初十", "--from", "2020-01-01", "--count", "2"});
@@ -155,9 +155,9 @@ TEST(Anniversaries, NextDaysWithTheMovedDayRules) {
   const std::vector<std::string> leapDays = Lines(leap.Out);
   ASSERT_EQ(leapDays.size(), 2u);
   EXPECT_EQ(leapDays[0], "2020-06-01  庚子年闰四月初十");
-  EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  （2021年没有闰四月，按四月算）", 0), 0u) << leapDays[1];
-  // The note is in the language spoken.
-  const Result first = Nongli({"next", "L1-1", "--from", "2027-01-01", "--count", "1"});
+  EXPECT_EQ(leapDays[1].rfind("2021-05-21  辛丑年四月初十  (Leap Month 4 kept in Month 4: 2021 has no leap month 4)", 0), 0u) << leapDays[1];
+  // The note is a message: in English under an English locale, in Chinese where Chinese is spoken.
+  const Result first = Nongli({"--lang=zh-Hans", "next", "L1-1", "--from", "2027-01-01", "--count", "1"});
   EXPECT_EQ(first.Out, "2027-02-06  丁未年正月初一  （2027年没有闰正月，按正月算）\n");
   EXPECT_EQ(Nongli({"--lang=en", "next", "L1-1", "--from", "2027-01-01", "--count", "1"}).Out,
             "2027-02-06  Month 1, Day 1, Dingwei 丁未 (Year of the Goat)  (Leap Month 1 kept in Month 1: 2027 has no leap "
@@ -295,7 +295,7 @@ std::map<std::string, std::pair<std::string, std::string>> ReadEvents(const std:
 }
 
 TEST(ICalendar, FestivalsAndTermsOfAYearReadBack) {
-  const Result r = Nongli({"ics", "2025"});
+  const Result r = Nongli({"--lang=zh-Hans", "ics", "2025"});
   ASSERT_EQ(r.Status, 0) << r.Err;
   const auto events = ReadEvents(r.Out);
   const nlohmann::json festivals = nlohmann::json::parse(Nongli({"festivals", "2025", "--json"}).Out);
@@ -367,7 +367,7 @@ TEST(ICalendar, TermsOnTheirDayInChinaForEveryClient) {
     EXPECT_EQ(checked.size(), 72u) << timed;
   }
   // 秋分 1987 in the description, at the time terms gives.
-  const std::string autumn = Nongli({"ics", "1987", "--terms"}).Out;
+  const std::string autumn = Nongli({"--lang=zh-Hans", "ics", "1987", "--terms"}).Out;
   EXPECT_NE(autumn.find("DESCRIPTION:秋分：1987-09-23 21:45:10（北京时间）"), std::string::npos);
 }
 
@@ -458,7 +458,7 @@ std::map<std::string, std::pair<std::string, std::string>> SummariesAndDescripti
 // 29th, or both. 2001 has a leap fourth month of 29 days; 2002 none, and a fourth month of 30
 // days; 2000 neither a leap fourth month nor a 30th in its fourth month.
 TEST(ICalendar, MovedAnniversariesSayWhyInTheirDescription) {
-  const Result r = Nongli({"ics", "2000..2003", "--anniversary", "生日=L4-30", "--anniversary", "年夜饭=12-30"});
+  const Result r = Nongli({"--lang=zh-Hans", "ics", "2000..2003", "--anniversary", "生日=L4-30", "--anniversary", "年夜饭=12-30"});
   ASSERT_EQ(r.Status, 0) << r.Err;
   std::map<std::string, std::string> described;  // date -> description
   const auto texts = SummariesAndDescriptions(r.Out);
