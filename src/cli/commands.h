@@ -42,7 +42,7 @@ int RunIcs(const Options& options, const Context& context, Output& out);
 int RunHolidays(const Options& options, const Context& context, Output& out);
 int RunWorkday(const Options& options, const Context& context, Output& out);
 int RunWorkdays(const Options& options, const Context& context, Output& out);
-void WriteHelp(bool chinese, Output& out);
+void WriteHelp(Output& out);
 void WriteVersion(Output& out);
 const char* UsageLine();
 

@@ -37,7 +37,7 @@ int Run(const Options& options, const Speech& speech, Output& out) {
   };
   switch (options.Action) {
     case Command::Help:
-      WriteHelp(speech.ChineseHelp, out);
+      WriteHelp(out);
       return 0;
     case Command::Version:
       WriteVersion(out);
