@@ -1,11 +1,12 @@
 // Costs of the lunar calendar: computing a year's months (what a lookup needs) and its whole
 // model, a lookup in a kept year, the solar-term table, the lunar dates of every day of
-// 1901..2100, and the month model.
+// 1901..2100, the month model, and a year's almanac.
 #include <benchmark/benchmark.h>
 
 #include <string>
 #include <vector>
 
+#include <nongli/almanac.h>
 #include <nongli/calendar.h>
 #include <nongli/date.h>
 #include <nongli/holidays.h>
@@ -135,6 +136,25 @@ void BM_MonthViewOfKeptYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_MonthViewOfKeptYear)->Unit(benchmark::kMillisecond);
+
+// A year's almanac on top of its model: the moon phases (the quarters searched from each new
+// moon), the periods and traditional days, and the pentads, the calendar holding the models of
+// the solstice years they read. Goal: at most 0.3 ms.
+void BM_AlmanacOfKeptYear(benchmark::State& state) {
+  LunarCalendar calendar;
+  for (int year = 1901; year <= 2100; ++year) {
+    benchmark::DoNotOptimize(AlmanacOfYear(calendar, year));
+    benchmark::DoNotOptimize(MoonPhasesOfYear(calendar, year));
+  }
+  int year = 1901;
+  for (auto _ : state) {
+    benchmark::DoNotOptimize(MoonPhasesOfYear(calendar, year).value().size());
+    benchmark::DoNotOptimize(AlmanacOfYear(calendar, year).value().size());
+    benchmark::DoNotOptimize(PentadsOfYear(calendar, year).value().size());
+    year = year == 2100 ? 1901 : year + 1;
+  }
+}
+BENCHMARK(BM_AlmanacOfKeptYear)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nongli

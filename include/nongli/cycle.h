@@ -30,4 +30,9 @@ constexpr CyclePlace CycleOf(int stem, int branch) { return CycleAt(6 * stem - 5
 // cyclic year of the calendar; the 八字 year changes at 立春 instead (pillars.h).
 constexpr CyclePlace CycleOfYear(int32_t year) { return CycleAt(int64_t{year < 0 ? year + 1 : year} - 4); }
 
+// The place of a civil day by its Julian Day number (date.h): the days run on in one cycle
+// without a gap, and 1949-10-01 (day 2433191) was 甲子. The four pillars' day and the almanac's
+// 庚, 丙, 戊 and 未 days are read from it.
+constexpr CyclePlace CycleOfDay(int64_t julianDayNumber) { return CycleAt(julianDayNumber - 2433191); }
+
 }  // namespace nongli

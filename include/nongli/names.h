@@ -12,6 +12,7 @@
 #include <string>
 #include <string_view>
 
+#include "nongli/almanac.h"
 #include "nongli/cycle.h"
 #include "nongli/export.h"
 #include "nongli/festivals.h"
@@ -42,6 +43,14 @@ class NONGLI_API Names {
   std::string Of(Holiday holiday) const;     // 国庆节; National Day
   std::string Of(const HolidayItem& item) const;  // 中秋节、国庆节; Mid-Autumn Festival and National Day
   std::string Of(DayKind kind) const;        // 休, 班, ""; off, workday, ""
+  std::string Of(MoonPhase phase) const;     // 望; Full Moon
+  std::string Of(NinePeriod period) const;   // 三九; Third Nine
+  std::string Of(DogPeriod period) const;    // 中伏; Middle Fu
+  std::string Of(PlumRain day) const;        // 入梅; Start of Plum Rain
+  std::string Of(TraditionalDay day) const;  // 龙抬头; Longtaitou Festival
+  std::string Of(const Pentad& pentad) const;  // 东风解冻; East winds thaw the ice
+  // The day of a period: 三九第5天; Third Nine, day 5.
+  std::string PeriodDayText(const std::string& period, int day) const;
 
   std::string Stem(int stem) const;          // 0..9: 甲; Jia
   std::string Branch(int branch) const;      // 0..11: 辰; Chen

@@ -13,6 +13,8 @@
 //   counting workdays (holidays.h);
 // - the four pillars, 八字 (pillars.h); lunar anniversaries (anniversary.h); star signs and
 //   the sixty-cycle (festivals.h, cycle.h);
+// - the almanac: moon phases, 数九, 三伏, 入梅 and 出梅, the 72 候 and the traditional days
+//   (almanac.h);
 // - every name in Simplified and Traditional Chinese and in English (names.h);
 // - one error type for all of it (error.h).
 //
@@ -26,6 +28,7 @@
 // shared between threads (it locks); a Names may be shared once made.
 #pragma once
 
+#include "nongli/almanac.h"
 #include "nongli/anniversary.h"
 #include "nongli/calendar.h"
 #include "nongli/cycle.h"

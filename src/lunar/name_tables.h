@@ -154,4 +154,98 @@ inline constexpr std::array<Name, 7> Weekdays = {{{"星期日", "Sunday"}, {"星
                                                  {"星期三", "Wednesday"}, {"星期四", "Thursday"}, {"星期五", "Friday"},
                                                  {"星期六", "Saturday"}}};
 
+// The four principal phases of the Moon, as the almanacs and the U.S. Naval Observatory name them.
+inline constexpr std::array<Name, 4> MoonPhases = {{{"朔", "New Moon"}, {"上弦", "First Quarter"}, {"望", "Full Moon"}, {"下弦", "Last Quarter"}}};
+
+// 数九 from 一九, the 伏 from 初伏, and the plum-rain days in the order of PlumRain.
+inline constexpr std::array<Name, 9> NinePeriods = {{{"一九", "First Nine"}, {"二九", "Second Nine"}, {"三九", "Third Nine"},
+                                                   {"四九", "Fourth Nine"}, {"五九", "Fifth Nine"}, {"六九", "Sixth Nine"},
+                                                   {"七九", "Seventh Nine"}, {"八九", "Eighth Nine"}, {"九九", "Ninth Nine"}}};
+inline constexpr std::array<Name, 3> DogPeriods = {{{"初伏", "First Fu"}, {"中伏", "Middle Fu"}, {"末伏", "Last Fu"}}};
+inline constexpr std::array<Name, 3> PlumRain = {{{"入梅", "Start of Plum Rain"}, {"梅雨季", "Plum Rain Season"}, {"出梅", "End of Plum Rain"}}};
+
+// In the order of TraditionalDay.
+inline constexpr std::array<Name, 8> TraditionalDays = {{
+    {"龙抬头", "Longtaitou Festival"}, {"上巳节", "Shangsi Festival"}, {"寒食节", "Cold Food Festival"},
+    {"中元节", "Zhongyuan Festival"},  {"寒衣节", "Hanyi Festival"},    {"下元节", "Xiayuan Festival"},
+    {"春社", "Spring She Day"},         {"秋社", "Autumn She Day"},
+}};
+
+// The 72 pentads (七十二候) as 《月令七十二候集解》 lists them, three to a term from 立春 on; where
+// the character conversion misreads the classical text (咸, 征, 于) the Traditional form is given.
+inline constexpr std::array<Name, 72> Pentads = {{
+    {"东风解冻", "East winds thaw the ice"},
+    {"蛰虫始振", "Hibernating insects begin to stir"},
+    {"鱼陟负冰", "Fish rise up to the ice"},
+    {"獭祭鱼", "Otters lay out fish as if in sacrifice"},
+    {"候雁北", "Wild geese fly north"},
+    {"草木萌动", "Plants begin to sprout"},
+    {"桃始华", "The peach tree begins to blossom"},
+    {"仓庚鸣", "The oriole sings"},
+    {"鹰化为鸠", "Hawks are transformed into doves"},
+    {"玄鸟至", "Swallows arrive"},
+    {"雷乃发声", "Thunder begins to sound"},
+    {"始电", "Lightning first appears"},
+    {"桐始华", "The Elaeococca begins to flower"},
+    {"田鼠化为鴽", "Moles are transformed into quails"},
+    {"虹始见", "Rainbows begin to appear"},
+    {"萍始生", "Duckweed begins to grow"},
+    {"鸣鸠拂其羽", "Turtledoves preen their feathers"},
+    {"戴胜降于桑", "Hoopoes alight on the mulberry trees", "戴勝降于桑", "戴勝降于桑"},
+    {"蝼蝈鸣", "Mole crickets chirp"},
+    {"蚯蚓出", "Earthworms come out"},
+    {"王瓜生", "Snake gourds grow"},
+    {"苦菜秀", "Sow thistles flourish"},
+    {"靡草死", "Fine grasses wither"},
+    {"麦秋至", "The wheat harvest arrives"},
+    {"螳螂生", "Mantises hatch"},
+    {"鵙始鸣", "Shrikes begin to call"},
+    {"反舌无声", "Mockingbirds fall silent"},
+    {"鹿角解", "Deer shed their antlers"},
+    {"蜩始鸣", "Cicadas begin to sing"},
+    {"半夏生", "Pinellia grows"},
+    {"温风至", "Warm winds arrive"},
+    {"蟋蟀居壁", "Crickets shelter in the walls"},
+    {"鹰始击", "Hawks begin to strike"},
+    {"腐草为萤", "Rotting grass turns into fireflies"},
+    {"土润溽暑", "The soil is damp and the heat humid"},
+    {"大雨时行", "Heavy rains fall in season"},
+    {"凉风至", "Cool winds arrive"},
+    {"白露降", "White dew descends"},
+    {"寒蝉鸣", "Autumn cicadas sing"},
+    {"鹰乃祭鸟", "Hawks lay out birds as if in sacrifice"},
+    {"天地始肃", "Heaven and earth turn austere"},
+    {"禾乃登", "The grain ripens"},
+    {"鸿雁来", "Wild geese arrive"},
+    {"玄鸟归", "Swallows depart"},
+    {"群鸟养羞", "Birds store up food"},
+    {"雷始收声", "Thunder ceases"},
+    {"蛰虫坯户", "Hibernating insects seal their burrows"},
+    {"水始涸", "Waters begin to dry up"},
+    {"鸿雁来宾", "The wild geese come, (and abide) like guests"},
+    {"雀入大水为蛤", "Sparrows enter the sea and become clams"},
+    {"菊有黄华", "Chrysanthemums bloom yellow"},
+    {"豺乃祭兽", "Jackals lay out game as if in sacrifice"},
+    {"草木黄落", "Leaves turn yellow and fall"},
+    {"蛰虫咸俯", "Hibernating insects all lie dormant", "蟄蟲咸俯", "蟄蟲咸俯"},
+    {"水始冰", "Water begins to freeze"},
+    {"地始冻", "The ground begins to freeze"},
+    {"雉入大水为蜃", "Pheasants enter the sea and become clams"},
+    {"虹藏不见", "Rainbows hide from sight"},
+    {"天气上升地气下降", "Heaven's qi rises and earth's qi sinks"},
+    {"闭塞而成冬", "All is closed up and winter sets in"},
+    {"鹖鴠不鸣", "The brown eared pheasant falls silent"},
+    {"虎始交", "Tigers begin to mate"},
+    {"荔挺出", "Iris shoots appear"},
+    {"蚯蚓结", "Earthworms curl up"},
+    {"麋角解", "Elk shed their antlers"},
+    {"水泉动", "Springs begin to flow"},
+    {"雁北乡", "The wild geese go northwards"},
+    {"鹊始巢", "The magpie begins to build"},
+    {"雉雊", "The (cock) pheasant crows"},
+    {"鸡乳", "Hens hatch"},
+    {"征鸟厉疾", "Birds of prey fly fierce and swift", "征鳥厲疾", "征鳥厲疾"},
+    {"水泽腹坚", "Lakes freeze solid to the bottom"},
+}};
+
 }  // namespace nongli::name_tables

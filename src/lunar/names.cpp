@@ -90,6 +90,40 @@ std::string Names::Of(DayKind kind) const {
   return NameIn(*this, At(tables::DayKinds, static_cast<int>(kind), ErrorCode::OutOfRange, "kind of day"));
 }
 
+std::string Names::Of(MoonPhase phase) const {
+  return NameIn(*this, At(tables::MoonPhases, static_cast<int>(phase), ErrorCode::OutOfRange, "moon phase"));
+}
+
+std::string Names::Of(NinePeriod period) const {
+  return NameIn(*this, At(tables::NinePeriods, static_cast<int>(period), ErrorCode::OutOfRange, "period of nine days"));
+}
+
+std::string Names::Of(DogPeriod period) const {
+  return NameIn(*this, At(tables::DogPeriods, static_cast<int>(period), ErrorCode::OutOfRange, "dog-day period"));
+}
+
+std::string Names::Of(PlumRain day) const {
+  return NameIn(*this, At(tables::PlumRain, static_cast<int>(day), ErrorCode::OutOfRange, "plum-rain day"));
+}
+
+std::string Names::Of(TraditionalDay day) const {
+  return NameIn(*this, At(tables::TraditionalDays, static_cast<int>(day), ErrorCode::OutOfRange, "traditional day"));
+}
+
+std::string Names::Of(const Pentad& pentad) const {
+  // The table runs from 立春, the first term of the almanac's year.
+  const int fromLiChun = (static_cast<int>(pentad.Term) - static_cast<int>(SolarTerm::LiChun) + 24) % 24;
+  if (pentad.Number < 1 || pentad.Number > 3) {
+    throw Failure({ErrorCode::OutOfRange, "pentad " + std::to_string(pentad.Number) + " does not exist"});
+  }
+  return NameIn(*this, At(tables::Pentads, fromLiChun * 3 + pentad.Number - 1, ErrorCode::OutOfRange, "pentad"));
+}
+
+std::string Names::PeriodDayText(const std::string& period, int day) const {
+  if (script_ == Script::English) return period + ", day " + std::to_string(day);
+  return period + Text("第") + std::to_string(day) + Text("天");
+}
+
 std::string Names::Stem(int stem) const { return NameIn(*this, At(tables::Stems, stem, ErrorCode::OutOfRange, "stem")); }
 
 std::string Names::Branch(int branch) const {

@@ -71,8 +71,7 @@ Result<Pillars> FourPillars(LunarCalendar& calendar, const CivilDate& date, std:
   const int tigerStem = pillars.Year.Stem() % 5 * 2 + 2;
   pillars.Month = CycleOf((tigerStem + monthFromTiger) % 10, (2 + monthFromTiger) % 12);
 
-  // 1949-10-01 was a 甲子 day.
-  const int64_t dayIndex = (ToDays(date) - ToDays({1949, 10, 1})).count();
+  const int64_t dayIndex = CycleOfDay(JulianDayNumber(ToDays(date))).Index;
   const bool lateRat = time && time->Hour == 23;  // 23:00 to midnight: the next day's 子时
   pillars.Day = CycleAt(dayIndex + (lateRat && boundary == DayBoundary::At2300 ? 1 : 0));
   if (time) {

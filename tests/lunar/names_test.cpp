@@ -212,6 +212,71 @@ TEST(Names, EveryFestival) {
   EXPECT_EQ(FestivalKeys().size(), static_cast<std::size_t>(Festival::ChristmasDay) + 1);
 }
 
+// The traditional days the almanac marks, by the file's keys.
+TEST(Names, TraditionalDays) {
+  const std::map<std::string, TraditionalDay> keys = {
+      {"longtaitou_festival", TraditionalDay::Longtaitou}, {"shangsi_festival", TraditionalDay::Shangsi},
+      {"cold_food_festival", TraditionalDay::ColdFood},    {"zhongyuan_festival", TraditionalDay::Zhongyuan},
+      {"hanyi_festival", TraditionalDay::Hanyi},           {"xiayuan_festival", TraditionalDay::Xiayuan},
+      {"chunshe", TraditionalDay::Chunshe},                {"qiushe", TraditionalDay::Qiushe},
+  };
+  std::size_t found = 0;
+  for (const Row& row : RowsOf("festivals.txt")) {
+    const auto key = keys.find(row[0]);
+    if (key == keys.end()) continue;
+    const TraditionalDay day = key->second;
+    ExpectNames({row[1], row[2], row[3]}, 0, [day](const Names& n) { return n.Of(day); }, row[0]);
+    ++found;
+  }
+  EXPECT_EQ(found, keys.size());
+  EXPECT_EQ(keys.size(), static_cast<std::size_t>(TraditionalDay::Qiushe) + 1);
+}
+
+// The phases, periods and plum-rain days; an English name marked * is the project's own.
+TEST(Names, AlmanacPeriodsAndPhases) {
+  std::map<std::string, int> counts;
+  for (Row row : RowsOf("almanac.txt")) {
+    const int i = std::stoi(row.at(1));
+    if (!row.at(4).empty() && row[4].back() == '*') row[4].pop_back();
+    const Row names = {row[2], row[3], row[4]};
+    ++counts[row[0]];
+    if (row[0] == "moon") {
+      ExpectNames(names, 0, [i](const Names& n) { return n.Of(static_cast<MoonPhase>(i)); }, row[2]);
+    } else if (row[0] == "nine") {
+      ExpectNames(names, 0, [i](const Names& n) { return n.Of(static_cast<NinePeriod>(i)); }, row[2]);
+    } else if (row[0] == "dog") {
+      ExpectNames(names, 0, [i](const Names& n) { return n.Of(static_cast<DogPeriod>(i)); }, row[2]);
+    } else if (row[0] == "plum") {
+      ExpectNames(names, 0, [i](const Names& n) { return n.Of(static_cast<PlumRain>(i)); }, row[2]);
+    } else {
+      ADD_FAILURE() << "unknown group " << row[0];
+    }
+  }
+  EXPECT_EQ(counts["moon"], 4);
+  EXPECT_EQ(counts["nine"], 9);
+  EXPECT_EQ(counts["dog"], 3);
+  EXPECT_EQ(counts["plum"], 3);
+  EXPECT_EQ(AllScripts().Simplified.PeriodDayText("三九", 5), "三九第5天");
+  EXPECT_EQ(AllScripts().Traditional.PeriodDayText("三九", 5), "三九第5天");
+  EXPECT_EQ(AllScripts().English.PeriodDayText("Third Nine", 5), "Third Nine, day 5");
+}
+
+// The 72 pentads from 立春, three to a term.
+TEST(Names, Pentads) {
+  const std::vector<Row> rows = RowsOf("phenology.txt");
+  ASSERT_EQ(rows.size(), 72u);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    Row row = rows[i];
+    const auto term = static_cast<SolarTerm>((static_cast<int>(SolarTerm::LiChun) + static_cast<int>(i / 3)) % 24);
+    EXPECT_EQ(AllScripts().Simplified.Of(term), row[0]);
+    const Pentad pentad{term, std::stoi(row[1])};
+    EXPECT_EQ(pentad.Number, static_cast<int>(i % 3) + 1);
+    if (!row.at(4).empty() && row[4].back() == '*') row[4].pop_back();
+    ExpectNames({row[2], row[3], row[4]}, 0, [pentad](const Names& n) { return n.Of(pentad); }, row[2]);
+  }
+  EXPECT_THROW(AllScripts().Simplified.Of(Pentad{SolarTerm::LiChun, 4}), Failure);
+}
+
 // In the order of Holiday.
 TEST(Names, PublicHolidays) {
   const std::vector<Row> rows = RowsOf("holidays.txt");
