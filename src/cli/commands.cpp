@@ -83,6 +83,7 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
   LunarCalendar calendar;
   DayFacts facts = FactsOfDate(date, calendar, IsoDateFormat(), Names());
   AddHolidayFacts(facts, context.Holidays(), Names());
+  AddAlmanacFacts(facts, calendar, Names());
   const Pillars pillars =
       FourPillars(calendar, date, time, options.DayStartsAtMidnight ? DayBoundary::AtMidnight : DayBoundary::At2300)
           .value();
@@ -94,6 +95,7 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
   }
   for (const std::string& line : context.Texts.PanelLines(facts)) out.Line(line);
   out.Line(context.Texts.PillarsLine(pillars));
+  for (const std::string& line : context.Texts.AlmanacLines(facts)) out.Line(line);
   for (const std::string& line : context.Texts.HolidayLines(facts)) out.Line(line);
   return 0;
 }

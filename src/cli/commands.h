@@ -38,6 +38,7 @@ int RunTerms(const Options& options, const Context& context, Output& out);
 int RunConvert(const Options& options, const Context& context, Output& out);
 int RunNext(const Options& options, const Context& context, Output& out);
 int RunFestivals(const Options& options, const Context& context, Output& out);
+int RunMoon(const Options& options, const Context& context, Output& out);
 int RunIcs(const Options& options, const Context& context, Output& out);
 int RunHolidays(const Options& options, const Context& context, Output& out);
 int RunWorkday(const Options& options, const Context& context, Output& out);

@@ -1,4 +1,4 @@
-// nongli festivals [YEAR]: the year's festivals and solar terms in date order.
+// nongli festivals [YEAR]: the year's festivals, solar terms and almanac days in date order.
 #include <array>
 #include <cstdio>
 #include <string>
@@ -11,6 +11,7 @@
 #include "cli/json_writer.h"
 #include "cli/month_text.h"
 #include "cli/today.h"
+#include <nongli/almanac.h>
 #include <nongli/festivals.h>
 
 namespace nongli::cli {
@@ -28,6 +29,35 @@ const char* KindName(EventKind kind) {
   return "";
 }
 
+const char* AlmanacKindName(AlmanacKind kind) {
+  switch (kind) {
+    case AlmanacKind::Nine: return "nine";
+    case AlmanacKind::Dog: return "dog";
+    case AlmanacKind::PlumRain: return "plumRain";
+    case AlmanacKind::Traditional: return "traditional";
+  }
+  return "";
+}
+
+// One line of the list: a festival or term, or an almanac day, which follows the festivals and
+// terms of its date.
+struct Entry {
+  CivilDate Date;
+  const YearEvent* Event = nullptr;
+  const AlmanacEvent* Almanac = nullptr;
+};
+
+std::vector<Entry> Merged(const std::vector<YearEvent>& events, const std::vector<AlmanacEvent>& almanac) {
+  std::vector<Entry> entries;
+  std::size_t a = 0;
+  for (const YearEvent& event : events) {
+    for (; a < almanac.size() && ToDays(almanac[a].Date) < ToDays(event.Date); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
+    entries.push_back({event.Date, &event, nullptr});
+  }
+  for (; a < almanac.size(); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
+  return entries;
+}
+
 std::string Padded(const std::string& text, int columns) {
   return text + std::string(static_cast<std::size_t>(std::max(0, columns - view::DisplayWidth(text))), ' ');
 }
@@ -41,26 +71,31 @@ int RunFestivals(const Options& options, const Context& context, Output& out) {
       options.Arguments.empty() ? TodayCivilDate().Year : ParseYear(options.Arguments[0], N_("the festival list"));
   LunarCalendar calendar;
   const std::vector<YearEvent> events = EventsOfYear(calendar, year).value();
+  const std::vector<AlmanacEvent> almanac = AlmanacOfYear(calendar, year).value();
+  const std::vector<Entry> entries = Merged(events, almanac);
   if (options.Json) {
     const CalendarTexts chinese(Language::Simplified);
     JsonArrayWriter list(out);
-    for (const YearEvent& event : events) {
-      const std::string name = chinese.EventName(event);
-      nlohmann::ordered_json item = {{"date", IsoDateText(event.Date)},
-                                     {"weekday", WeekdayOf(event.Date)},
+    for (const Entry& entry : entries) {
+      const std::string name = entry.Event ? chinese.EventName(*entry.Event) : chinese.AlmanacEventName(*entry.Almanac);
+      nlohmann::ordered_json item = {{"date", IsoDateText(entry.Date)},
+                                     {"weekday", WeekdayOf(entry.Date)},
                                      {"name", name},
-                                     {"kind", KindName(event.Kind)}};
-      if (event.Term) item["time"] = IsoMomentText(event.Time);
-      AddTranslation(item, context, {{"name", name, texts.EventName(event)}});
+                                     {"kind", entry.Event ? KindName(entry.Event->Kind) : AlmanacKindName(entry.Almanac->Kind)}};
+      if (entry.Event && entry.Event->Term) item["time"] = IsoMomentText(entry.Event->Time);
+      AddTranslation(item, context,
+                     {{"name", name, entry.Event ? texts.EventName(*entry.Event) : texts.AlmanacEventName(*entry.Almanac)}});
       list.Add(item);
     }
     list.Finish();
     return 0;
   }
-  for (const YearEvent& event : events) {
-    std::string line = IsoDateText(event.Date) + "  " + texts.Weekday(WeekdayOf(event.Date)) + "  " +
-                       Padded(texts.EventName(event), texts.English() ? 36 : 8) + texts.EventKindText(event.Kind);
-    if (event.Term) line += " " + TimeText(event.Time);
+  for (const Entry& entry : entries) {
+    const std::string name = entry.Event ? texts.EventName(*entry.Event) : texts.AlmanacEventName(*entry.Almanac);
+    const std::string kind = entry.Event ? texts.EventKindText(entry.Event->Kind) : texts.AlmanacKindText(entry.Almanac->Kind);
+    std::string line = IsoDateText(entry.Date) + "  " + texts.Weekday(WeekdayOf(entry.Date)) + "  " +
+                       Padded(name, texts.English() ? 36 : 8) + kind;
+    if (entry.Event && entry.Event->Term) line += " " + TimeText(entry.Event->Time);
     out.Line(line);
   }
   return 0;

@@ -7,7 +7,8 @@ namespace nongli::cli {
 const char* UsageLine() {
   return "usage: nongli [MONTH YEAR | YYYY-MM | YEAR | MONTH-NAME] [-d DATE] [-1|-3|-n N] [-A N] [-B N] [-y] [-m|-s]\n"
          "       nongli convert [--lunar] [DATE... | -]    nongli info [DATE [HH:MM]]    nongli terms [YEAR]\n"
-         "       nongli next MONTH-DAY    nongli festivals [YEAR]    nongli ics [YEAR | FROM..TO]\n"
+         "       nongli next MONTH-DAY    nongli festivals [YEAR]    nongli moon [YEAR | YEAR-MM]\n"
+         "       nongli ics [YEAR | FROM..TO]\n"
          "       nongli holidays [YEAR]    nongli workday DATE [+N|-N]    nongli workdays FROM TO";
 }
 
@@ -34,11 +35,14 @@ constexpr const char* Help = N_(
     "  convert -               read one date per line, write DATE<TAB>LUNAR DATE\n"
     "  convert --lunar LUNAR...  the date of each lunar date: 2025-8-15, 2025-L6-1 (leap month),\n"
     "                          2025-八月十五, 2025-闰六月初一; with - read them line by line\n"
-    "  info [DATE [HH:MM]]     date, lunar date, star sign, cyclic year, festival, and the\n"
-    "                          four pillars (八字) of the day, with the hour's from HH:MM (UTC+8)\n"
+    "  info [DATE [HH:MM]]     date, lunar date, star sign, cyclic year, festival, the four\n"
+    "                          pillars (八字) of the day, with the hour's from HH:MM (UTC+8), and\n"
+    "                          the almanac: moon phase, 数九 or 伏, 梅, pentad (候), traditional day\n"
     "  terms [YEAR]            the solar terms and lunar month starts of a year\n"
     "  next MONTH-DAY          the next days of a lunar anniversary: 8-15, L4-10, 三月初八\n"
-    "  festivals [YEAR]        the year's festivals and solar terms in date order\n"
+    "  festivals [YEAR]        the year's festivals, solar terms, periods (数九, 伏, 梅) and\n"
+    "                          traditional days in date order\n"
+    "  moon [YEAR | YEAR-MM]   the phases of the Moon (朔 上弦 望 下弦) with their times (UTC+8)\n"
     "  ics [YEAR | FROM..TO]   an iCalendar file of festivals and solar terms\n"
     "  holidays [YEAR]         the year's public holidays: days off (休) and make-up workdays (班),\n"
     "                          as the State Council's notice arranges them\n"
@@ -57,7 +61,8 @@ constexpr const char* Help = N_(
     "      --raw               terms: the table's own bytes (GB2312, CR LF)\n"
     "      --midnight          info: the day of the four pillars begins at midnight, not at 23:00\n"
     "      --from=DATE, --count=N  next: from DATE (default today), N days (default 5)\n"
-    "      --festivals, --terms, --lunar-days, --holidays, --anniversary NAME=MONTH-DAY\n"
+    "      --festivals, --terms, --lunar-days, --holidays, --moon, --almanac,\n"
+    "      --anniversary NAME=MONTH-DAY\n"
     "                          ics: what to export (default: festivals and terms), every\n"
     "                          kind all-day on its date in China; --anniversary up to\n"
     "                          10000 times, on top of the default\n"

@@ -1,5 +1,5 @@
 // nongli ics [YEAR | FROM..TO] [--festivals] [--terms] [--timed-terms] [--lunar-days] [--holidays]
-// [--anniversary NAME=MONTH-DAY]: an iCalendar (RFC 5545) calendar built with libical. Every
+// [--moon] [--almanac] [--anniversary NAME=MONTH-DAY]: an iCalendar (RFC 5545) calendar built with libical. Every
 // event is an all-day event on its date in China, solar terms too (their moment in UTC+8 in the
 // description), so that every client in every zone shows them on the day the grid does; with
 // --timed-terms the terms are instants written in UTC, which no client reads otherwise. UIDs
@@ -27,6 +27,7 @@
 #include "view/quoted.h"
 #include "cli/today.h"
 #include "view/holiday_text.h"
+#include <nongli/almanac.h>
 #include <nongli/anniversary.h>
 #include <nongli/festivals.h>
 
@@ -227,7 +228,8 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
   const YearRange range = ParseRange(options.Arguments);
   const std::vector<NamedAnniversary> anniversaries = ParseAnniversaries(options.Anniversaries);
   // Kinds named replace the default of festivals and terms; anniversaries come on top of either.
-  const bool chosen = options.Festivals || options.Terms || options.TimedTerms || options.LunarDays || options.Holidays;
+  const bool chosen = options.Festivals || options.Terms || options.TimedTerms || options.LunarDays || options.Holidays ||
+                      options.Moon || options.Almanac;
   const bool festivals = options.Festivals || !chosen, terms = options.Terms || options.TimedTerms || !chosen;
 
   LunarCalendar calendar;
@@ -252,6 +254,23 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
         // Keyed by the festival's Simplified name, which stays the same across exports.
         const std::string key = CalendarTexts(Language::Simplified).EventName(event);
         writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + Digest(key), spoken(texts.EventName(event)), event.Date);
+      }
+    }
+    if (options.Moon) {
+      for (const MoonPhaseEvent& phase : MoonPhasesOfYear(calendar, year).value()) {
+        const std::string name = texts.Name().Of(phase.Phase);
+        const std::string when = IsoDateText(phase.Time.Date) + " " + TimeText(phase.Time);
+        const std::string description = spoken(Say("%1$s at %2$s (UTC+8)", {name, when}));
+        writer.AllDayEvent("moon-" + DateKey(phase.Time.Date) + "-" + std::to_string(static_cast<int>(phase.Phase)),
+                           spoken(name), phase.Time.Date, description);
+      }
+    }
+    if (options.Almanac) {
+      const CalendarTexts chinese(Language::Simplified);
+      for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
+        // Keyed by the day's Simplified name, which stays the same across exports.
+        writer.AllDayEvent("almanac-" + DateKey(event.Date) + "-" + Digest(chinese.AlmanacEventName(event)),
+                           spoken(texts.AlmanacEventName(event)), event.Date);
       }
     }
     if (options.LunarDays) {

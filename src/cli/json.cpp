@@ -21,6 +21,7 @@ const char* KindName(CellKind kind) {
     case CellKind::SolarTerm: return "solarTerm";
     case CellKind::LunarFestival: return "lunarFestival";
     case CellKind::GregorianFestival: return "gregorianFestival";
+    case CellKind::TraditionalDay: return "traditionalDay";
   }
   return "";
 }
@@ -97,6 +98,47 @@ Json MonthJson(const MonthView& view, bool daySelected, const Context& context) 
   return month;
 }
 
+const char* MoonPhaseName(MoonPhase phase) {
+  switch (phase) {
+    case MoonPhase::NewMoon: return "newMoon";
+    case MoonPhase::FirstQuarter: return "firstQuarter";
+    case MoonPhase::FullMoon: return "fullMoon";
+    case MoonPhase::LastQuarter: return "lastQuarter";
+  }
+  return "";
+}
+
+Json AlmanacJson(const DayAlmanac& almanac, const Context& context) {
+  const Names chinese;
+  const Names& names = context.Texts.Name();
+  const auto named = [&](const std::string& simplified, const std::string& translated, int day) {
+    Json json = {{"name", simplified}, {"day", day}};
+    AddTranslation(json, context, {{"name", simplified, translated}});
+    return json;
+  };
+  Json moon = named(chinese.Of(almanac.Moon.Phase.Phase), names.Of(almanac.Moon.Phase.Phase), almanac.Moon.Day);
+  moon["phase"] = MoonPhaseName(almanac.Moon.Phase.Phase);
+  moon["time"] = IsoMomentText(almanac.Moon.Phase.Time);
+  Json json = {{"moon", std::move(moon)},
+               {"nine", almanac.Nine ? named(chinese.Of(almanac.Nine->Name), names.Of(almanac.Nine->Name), almanac.Nine->Day)
+                                     : Json(nullptr)},
+               {"dog", almanac.Dog ? named(chinese.Of(almanac.Dog->Name), names.Of(almanac.Dog->Name), almanac.Dog->Day)
+                                   : Json(nullptr)},
+               {"plumRain", almanac.Plum ? Json(chinese.Of(*almanac.Plum)) : Json(nullptr)},
+               {"phenology", chinese.Of(almanac.Phenology)}};
+  Json traditional = Json::array();
+  for (const TraditionalDay day : almanac.Traditional) {
+    Json entry = {{"name", chinese.Of(day)}};
+    AddTranslation(entry, context, {{"name", chinese.Of(day), names.Of(day)}});
+    traditional.push_back(std::move(entry));
+  }
+  json["traditional"] = std::move(traditional);
+  std::vector<TextField> fields = {{"phenology", chinese.Of(almanac.Phenology), names.Of(almanac.Phenology)}};
+  if (almanac.Plum) fields.push_back({"plumRain", chinese.Of(*almanac.Plum), names.Of(*almanac.Plum)});
+  AddTranslation(json, context, fields);
+  return json;
+}
+
 Json FactsJson(const DayFacts& facts, const std::optional<Pillars>& pillars, const Context& context) {
   const CalendarTexts& texts = context.Texts;
   Json json = {{"date", IsoDateText(facts.Date)},
@@ -126,6 +168,7 @@ Json FactsJson(const DayFacts& facts, const std::optional<Pillars>& pillars, con
     if (pillars->Hour) ganzhi["hour"] = chinese.Cycle(*pillars->Hour);
     json["ganzhi"] = std::move(ganzhi);
   }
+  if (facts.Almanac) json["almanac"] = AlmanacJson(*facts.Almanac, context);
   std::vector<TextField> fields = {{"lunarDateText", facts.LunarDateText, texts.LunarDate(facts.Lunar)},
                                    {"zodiacYearText", facts.ZodiacText, texts.Zodiac(facts.Lunar.Year)},
                                    {"starSign", facts.StarSign, texts.Name().Of(facts.Sign)}};

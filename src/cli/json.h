@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 #include <optional>
 
+#include <nongli/almanac.h>
 #include <nongli/calendar.h>
 #include <nongli/pillars.h>
 
@@ -28,6 +29,14 @@ const char* DayKindName(DayKind kind);
 Json HolidayStatusJson(const DayStatus& status);
 
 Json MonthJson(const MonthView& view, bool daySelected, const Context& context);
+
+// The identifiers of the moon phases: "newMoon", "firstQuarter", "fullMoon", "lastQuarter".
+const char* MoonPhaseName(MoonPhase phase);
+
+// {"moon": {"name": "望", "day": 1, "phase": "fullMoon", "time": "2024-01-26T01:54:..+08:00"},
+//  "nine": {"name": "三九", "day": 5} or null, "dog": {"name": "中伏", "day": 3} or null,
+//  "plumRain": "梅雨季" or null, "phenology": "东风解冻", "traditional": [{"name": "龙抬头"}]}
+Json AlmanacJson(const DayAlmanac& almanac, const Context& context);
 
 // The facts of a day, with the pillars as "ganzhi": {"year", "month", "day"[, "hour"]}.
 Json FactsJson(const DayFacts& facts, const std::optional<Pillars>& pillars, const Context& context);

@@ -52,6 +52,8 @@ int Run(const Options& options, const Speech& speech, Output& out) {
       return RunNext(options, context, out);
     case Command::Festivals:
       return RunFestivals(options, context, out);
+    case Command::Moon:
+      return RunMoon(options, context, out);
     case Command::Ics:
       return RunIcs(options, context, out);
     case Command::Holidays:

@@ -103,8 +103,10 @@ class MonthViews {
       DayFacts facts = FactsOfShownDay(view, view.Day, calendar_, IsoDateFormat(), Names());
       if (!view.Complete) facts.Festival.reset();
       AddHolidayFacts(facts, context_.Holidays(), Names());
+      AddAlmanacFacts(facts, calendar_, Names());
       out_.Raw("\n");
       WriteLines(context_.Texts.PanelLines(facts), out_);
+      WriteLines(context_.Texts.AlmanacLines(facts), out_);
       WriteLines(context_.Texts.HolidayLines(facts), out_);
     }
     return ReportIncomplete(view);

@@ -58,7 +58,7 @@ Language LanguageNamed(const std::string& name) {
 
 constexpr CommandSet MonthViews = Bit(Command::Month);
 
-const std::array<OptionRule, 27> OptionRules = {{
+const std::array<OptionRule, 29> OptionRules = {{
     {"help", 'h', Value::None, AnyCommand, "", [](Options& o, const std::string&) { o.Action = Command::Help; }},
     {"version", 'V', Value::None, AnyCommand, "",
      [](Options& o, const std::string&) {
@@ -98,6 +98,8 @@ const std::array<OptionRule, 27> OptionRules = {{
     {"timed-terms", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.TimedTerms = true; }},
     {"lunar-days", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.LunarDays = true; }},
     {"holidays", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Holidays = true; }},
+    {"moon", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Moon = true; }},
+    {"almanac", 0, Value::None, Bit(Command::Ics), "ics", [](Options& o, const std::string&) { o.Almanac = true; }},
     {"anniversary", 0, Value::Required, Bit(Command::Ics), "ics",
      [](Options& o, const std::string& v) {
        if (o.Anniversaries.size() == MostAnniversaries) {
@@ -137,7 +139,8 @@ struct CommandWord {
 
 constexpr CommandWord CommandWords[] = {
     {"convert", Command::Convert}, {"info", Command::Info},           {"terms", Command::Terms},
-    {"next", Command::Next},       {"festivals", Command::Festivals}, {"ics", Command::Ics},
+    {"next", Command::Next},       {"festivals", Command::Festivals}, {"moon", Command::Moon},
+    {"ics", Command::Ics},
     {"holidays", Command::Holidays}, {"workday", Command::Workday},   {"workdays", Command::Workdays},
 };
 

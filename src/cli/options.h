@@ -12,7 +12,7 @@
 
 namespace nongli::cli {
 
-enum class Command { Month, Convert, Info, Terms, Next, Festivals, Ics, Holidays, Workday, Workdays, Help, Version };
+enum class Command { Month, Convert, Info, Terms, Next, Festivals, Moon, Ics, Holidays, Workday, Workdays, Help, Version };
 
 enum class Language { Simplified, Traditional, English };
 
@@ -39,6 +39,7 @@ struct Options {
   bool DayStartsAtMidnight = false;     // info --midnight
   bool Festivals = false, Terms = false, LunarDays = false, Holidays = false;  // ics
   bool TimedTerms = false;  // ics --timed-terms: terms as instants in UTC
+  bool Moon = false, Almanac = false;  // ics --moon, --almanac
   std::vector<std::string> Anniversaries;                    // ics --anniversary NAME=MONTH-DAY
 };
 

@@ -4,6 +4,7 @@
 #include <array>
 
 #include "cli/month_text.h"
+#include "view/almanac_text.h"
 #include "view/holiday_text.h"
 
 namespace nongli::cli {
@@ -110,6 +111,11 @@ std::vector<std::string> CalendarTexts::HolidayLines(const DayFacts& facts) cons
   return {HolidayLine(*facts.Holiday, facts.Date.Year, names_)};
 }
 
+std::vector<std::string> CalendarTexts::AlmanacLines(const DayFacts& facts) const {
+  if (!facts.Almanac) return {};
+  return {AlmanacLine(*facts.Almanac, names_)};
+}
+
 std::string CalendarTexts::PillarsLine(const Pillars& pillars) const {
   const Names chinese;  // the pillars are written in characters in every language
   const auto name = [&](CyclePlace place) { return chinese.Cycle(place); };
@@ -136,6 +142,26 @@ std::string CalendarTexts::EventKindText(EventKind kind) const {
     case EventKind::LunarFestival: return English() ? "lunar festival" : "农历节日";
     case EventKind::GregorianFestival: return English() ? "festival" : "公历节日";
     case EventKind::SolarTerm: return English() ? "solar term" : "节气";
+  }
+  return "";
+}
+
+std::string CalendarTexts::AlmanacEventName(const AlmanacEvent& event) const {
+  switch (event.Kind) {
+    case AlmanacKind::Nine: return names_.Of(*event.Nine);
+    case AlmanacKind::Dog: return names_.Of(*event.Dog);
+    case AlmanacKind::PlumRain: return names_.Of(*event.Plum);
+    case AlmanacKind::Traditional: return names_.Of(*event.Traditional);
+  }
+  return "";
+}
+
+std::string CalendarTexts::AlmanacKindText(AlmanacKind kind) const {
+  switch (kind) {
+    case AlmanacKind::Nine: return English() ? "nines of winter" : "数九";
+    case AlmanacKind::Dog: return English() ? "dog days" : "三伏";
+    case AlmanacKind::PlumRain: return English() ? "plum rain" : "梅雨";
+    case AlmanacKind::Traditional: return English() ? "traditional day" : "传统节日";
   }
   return "";
 }

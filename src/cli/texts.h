@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include <nongli/almanac.h>
 #include <nongli/anniversary.h>
 #include <nongli/festivals.h>
 #include <nongli/lunar_date.h>
@@ -61,11 +62,15 @@ class CalendarTexts {
   // The day's holiday status (春节放假, 工作日 ...), once the facts have it.
   std::vector<std::string> HolidayLines(const DayFacts& facts) const;
   std::string PillarsLine(const Pillars& pillars) const;
+  // The day's almanac (月相, 数九 or 伏, 梅, 候, traditional days), once the facts have it.
+  std::vector<std::string> AlmanacLines(const DayFacts& facts) const;
 
   // A year's festival list: the weekday, an event's name and its kind.
   std::string Weekday(int weekday) const;
   std::string EventName(const YearEvent& event) const;
   std::string EventKindText(EventKind kind) const;
+  std::string AlmanacEventName(const AlmanacEvent& event) const;
+  std::string AlmanacKindText(AlmanacKind kind) const;
 
  private:
   Language language_;

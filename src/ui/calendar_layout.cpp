@@ -50,6 +50,8 @@ constexpr Look Heading = {.face = Face::Song, .size = 12, .align = TopCentre, .f
 constexpr Look Weekend = {.face = Face::Song, .size = 12, .color = Red, .align = TopCentre, .fill = White};
 constexpr Look Suffix = {.face = Face::Song, .size = 13, .bold = true, .fill = White};
 constexpr Look Info = {.face = Face::Song, .size = 12, .color = Fuchsia, .fit = true};
+// The almanac's line at the foot of the info panel, a size smaller to fit under the others.
+constexpr Look Almanac = {.face = Face::Song, .size = 11, .color = Fuchsia, .fit = true};
 constexpr Look DayNumber = {.face = Face::ArialBlack, .size = 15, .align = Qt::AlignCenter};
 constexpr Look LunarText = {.face = Face::Song, .size = 12, .color = qRgb(0, 64, 0), .align = Qt::AlignCenter};
 // 休 or 班 in white on a small square in the top right corner of a day number.
@@ -89,13 +91,14 @@ const LayoutPart Layout[] = {
     {{}, {64, 20, 14, 13}, Suffix, "月", Menu::Month},
     {{}, {210, 17, 14, 13}, Suffix, "年", Menu::Year},
     {{}, {10, 340, 96, 13}, {.fill = White}, "请输入阳历日期："},
-    {&Controls::infoPanel, {8, 263, 304, 66}, {.color = Black, .fill = SkyBlue}},
+    {&Controls::infoPanel, {8, 263, 304, 69}, {.color = Black, .fill = SkyBlue}},
     {&Controls::lunarDateLabel, {12, 294, 0, 0}, Info},
     {&Controls::selectedDateLabel, {13, 272, 0, 0}, Info},
     {&Controls::festivalLabel, {219, 272, 0, 0}, Info},
     {&Controls::starSignLabel, {140, 294, 0, 0}, Info},
     {&Controls::zodiacLabel, {219, 294, 0, 0}, Info},
-    {&Controls::holidayLabel, {13, 308, 0, 0}, Info},
+    {&Controls::holidayLabel, {13, 306, 0, 0}, Info},
+    {&Controls::almanacLabel, {13, 319, 0, 0}, Almanac},
     {&Controls::highlight, {12, 56, 36, 30}, {.color = qRgb(0, 128, 0), .fill = qRgb(126, 226, 129)}},
     {&Controls::todayMark, {12, 56, 36, 30}, {.color = Red, .fill = qRgba(0, 0, 0, 0)}},
     {&Controls::todayLink, {271, 19, 24, 13}, {.align = TopCentre, .fill = White}, "今天"},

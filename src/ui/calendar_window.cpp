@@ -9,6 +9,7 @@
 
 #include "view/clock.h"
 #include <nongli/error.h>
+#include "view/almanac_text.h"
 #include "view/day_facts.h"
 #include "ui/fonts.h"
 #include "ui/locale_format.h"
@@ -138,6 +139,7 @@ void CalendarWindow::showMonth(GregorianDate date) {
   MarkHolidays(view, *holidays_);
   DayFacts facts = FactsOfShownDay(view, view.Day, *calendar_, format_, names_);
   AddHolidayFacts(facts, *holidays_, names_);
+  AddAlmanacFacts(facts, *calendar_, names_);
   ui_.yearWatermark->setText(QString::number(view.Year));
   ui_.yearNumber->setText(QString::number(view.Year));
   ui_.monthNumber->setText(QString::number(view.Month));
@@ -146,6 +148,7 @@ void CalendarWindow::showMonth(GregorianDate date) {
   ui_.lunarDateLabel->setText(Text(facts.LunarDateText));
   ui_.zodiacLabel->setText(Text(facts.ZodiacText));
   ui_.holidayLabel->setText(Text(facts.HolidayLine));
+  ui_.almanacLabel->setText(Text(facts.Almanac ? AlmanacLine(*facts.Almanac, names_, true) : std::string()));
   drawGrid(view);
   if (view.SelectedPosition > 0) {
     ui_.highlight->move(ui_.dayNumberCells[size_t(view.SelectedPosition)]->pos() + QPoint(-1, 1));
@@ -211,12 +214,14 @@ void CalendarWindow::pressCell(int position, bool lunarText) {
 void CalendarWindow::describeDay(int day) {
   DayFacts facts = FactsOfShownDay(view_, day, *calendar_, format_, names_);
   AddHolidayFacts(facts, *holidays_, names_);
+  AddAlmanacFacts(facts, *calendar_, names_);
   ui_.selectedDateLabel->setText(Text(facts.SelectedDateText));
   ui_.lunarDateLabel->setText(Text(facts.LunarDateText));
   ui_.starSignLabel->setText(Text(facts.StarSign));
   ui_.zodiacLabel->setText(Text(facts.ZodiacText));
   ui_.festivalLabel->setText(Text(facts.Festival.value_or(std::string())));
   ui_.holidayLabel->setText(Text(facts.HolidayLine));
+  ui_.almanacLabel->setText(Text(facts.Almanac ? AlmanacLine(*facts.Almanac, names_, true) : std::string()));
 }
 
 void CalendarWindow::chooseMonth(int month) {

@@ -50,6 +50,7 @@ class CalendarWindow : public QWidget {
     TextLabel* starSignLabel = nullptr;
     TextLabel* zodiacLabel = nullptr;
     TextLabel* holidayLabel = nullptr;  // the day's holiday status: 春节放假, 工作日 ...
+    TextLabel* almanacLabel = nullptr;  // the day's almanac: 望第3天 三九第5天 东风解冻 ...
     OutlinedBox* highlight = nullptr;  // behind the selected day's cells
     OutlinedBox* todayMark = nullptr;  // around today's cells while another day is selected
     TextLabel* todayLink = nullptr;

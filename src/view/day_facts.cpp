@@ -1,5 +1,6 @@
 #include "view/day_facts.h"
 
+#include "view/almanac_text.h"
 #include "view/holiday_text.h"
 
 namespace nongli {
@@ -63,6 +64,13 @@ DayFacts FactsOfDate(const CivilDate& date, LunarCalendar& calendar, const DateF
 void AddHolidayFacts(DayFacts& facts, const HolidayCalendar& holidays, const Names& names) {
   facts.Holiday = holidays.StatusOf(facts.Date).value();
   facts.HolidayLine = HolidayLine(*facts.Holiday, facts.Date.Year, names);
+}
+
+void AddAlmanacFacts(DayFacts& facts, LunarCalendar& calendar, const Names& names) {
+  Result<DayAlmanac> almanac = AlmanacOfDay(calendar, facts.Date);
+  if (!almanac) return;
+  facts.Almanac = std::move(almanac).value();
+  facts.AlmanacLine = AlmanacLine(*facts.Almanac, names);
 }
 
 }  // namespace nongli

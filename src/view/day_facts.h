@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <nongli/almanac.h>
 #include <nongli/calendar.h>
 #include <nongli/date.h>
 #include <nongli/festivals.h>
@@ -38,6 +39,9 @@ struct DayFacts {
   // Once AddHolidayFacts has run: the day's holiday status and its line (春节放假, 工作日 ...).
   std::optional<DayStatus> Holiday;
   std::string HolidayLine;
+  // Once AddAlmanacFacts has run: the day's almanac and its line (望 20:26  三九第5天 ...).
+  std::optional<DayAlmanac> Almanac;
+  std::string AlmanacLine;
 };
 
 // A day of the shown month (1..view.DaysInMonth), with the date in the format's short pattern
@@ -52,6 +56,9 @@ DayFacts FactsOfDate(const CivilDate& date, LunarCalendar& calendar, const DateF
 
 // Adds the day's holiday status and line to the facts.
 void AddHolidayFacts(DayFacts& facts, const HolidayCalendar& holidays, const Names& names);
+
+// Adds the day's almanac and its line; a day outside the almanac's years has neither.
+void AddAlmanacFacts(DayFacts& facts, LunarCalendar& calendar, const Names& names);
 
 // The date under which the month grid, which counts Gregorian days of the years 1..9999,
 // shows a day; none for a day outside those years.

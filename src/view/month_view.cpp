@@ -57,10 +57,25 @@ void Show(MonthCell& cell, CellKind kind, uint32_t color, std::optional<SolarTer
   cell.LunarColor = color;
   cell.Term = term;
   cell.Festival = festival;
+  cell.Traditional.reset();
+}
+
+// The traditional days of the almanac from a civil year to the next: a month's days lie in
+// one civil year, or, before 1582-10-15, may reach into the next.
+std::vector<AlmanacEvent> TraditionalDaysOf(int year, LunarCalendar& calendar) {
+  std::vector<AlmanacEvent> days;
+  for (const int y : {year, year == -1 ? 1 : year + 1}) {
+    if (y > LastCivilYear) continue;
+    for (const AlmanacEvent& event : AlmanacOfYear(calendar, y).value()) {
+      if (event.Kind == AlmanacKind::Traditional) days.push_back(event);
+    }
+  }
+  return days;
 }
 
 // Day d of the shown month into position k.
-void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<Marker>& markers, int d, int k) {
+void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<Marker>& markers,
+             const std::vector<AlmanacEvent>& traditional, int d, int k) {
   MonthCell& cell = view.Cells[static_cast<std::size_t>(k)];
   cell.DayText = std::to_string(d);
   cell.Day = d;
@@ -90,6 +105,19 @@ void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<Marker>
     Show(cell, CellKind::LunarFestival, ColorFuchsia, std::nullopt, festival);
   }
 
+  // A traditional day takes only a cell that would show the plain lunar day; the first of the
+  // day's, in the order of TraditionalDay.
+  if (cell.Kind == CellKind::LunarDay) {
+    const CivilDate civil = CivilDateOf(sys_days{date});
+    for (const AlmanacEvent& event : traditional) {
+      if (event.Date == civil) {
+        Show(cell, CellKind::TraditionalDay, ColorFuchsia);
+        cell.Traditional = event.Traditional;
+        break;
+      }
+    }
+  }
+
   if (d == view.Day) {
     view.SelectedPosition = k;
     view.Sign = StarSignOf(view.Month, d);
@@ -115,6 +143,8 @@ std::string CellText(const MonthCell& cell, const Names& names) {
     case CellKind::LunarFestival:
     case CellKind::GregorianFestival:
       return names.Of(*cell.Festival);
+    case CellKind::TraditionalDay:
+      return names.Of(*cell.Traditional);
   }
   return "";
 }
@@ -138,11 +168,12 @@ MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar) {
   view.DaysInMonth = DaysInMonth(view.Year, view.Month);
 
   const std::vector<Marker> markers = MarkersOf(view.Year, view.Month, calendar);
+  const std::vector<AlmanacEvent> traditional = TraditionalDaysOf(CivilDateOf(sys_days{first}).Year, calendar);
 
   // Whatever can be drawn is drawn: an error while drawing a day ends the month there.
   try {
     for (int d = 1; d <= view.DaysInMonth; ++d) {
-      DrawDay(view, calendar, markers, d, view.FirstPosition + d - 1);
+      DrawDay(view, calendar, markers, traditional, d, view.FirstPosition + d - 1);
     }
   } catch (const std::exception&) {
     return view;

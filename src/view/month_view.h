@@ -11,6 +11,7 @@
 #include <optional>
 #include <string>
 
+#include <nongli/almanac.h>
 #include <nongli/calendar.h>
 #include <nongli/festivals.h>
 #include <nongli/holidays.h>
@@ -33,7 +34,7 @@ inline constexpr uint32_t ColorFuchsia = 16711935;   // 除夕, 春节 and the l
 inline constexpr int GridPositions = 37;
 
 // What a lunar cell shows.
-enum class CellKind { LunarDay, MonthStart, SolarTerm, LunarFestival, GregorianFestival };
+enum class CellKind { LunarDay, MonthStart, SolarTerm, LunarFestival, GregorianFestival, TraditionalDay };
 
 struct MonthCell {
   bool Visible = false;
@@ -45,11 +46,12 @@ struct MonthCell {
   LunarDate Lunar;                          // of the day; a month start shows its month
   std::optional<nongli::SolarTerm> Term;    // when it shows a solar term
   std::optional<nongli::Festival> Festival;  // when it shows a festival
+  std::optional<nongli::TraditionalDay> Traditional;  // when it shows a traditional day (龙抬头 ...)
   std::optional<DayStatus> Holiday;          // once MarkHolidays has run: 休 or 班 on arranged days
 };
 
 // What the cell shows, in a script: the lunar day (初一), a month start as the solar-term table
-// writes it (腊月大, 冬闰小), a solar term, or a festival.
+// writes it (腊月大, 冬闰小), a solar term, a festival, or a traditional day.
 std::string CellText(const MonthCell& cell, const Names& names);
 
 // A month start as the solar-term table writes it: the month's stem, 闰 or 月, and 大 for 30
@@ -76,7 +78,8 @@ std::optional<std::string> FestivalLine(const MonthView& view, int day, const Na
 // The month of a date of the years 1..9999, that date selected. Each lunar cell shows the
 // lunar day, overwritten in this order by what applies: a Gregorian festival, the first solar
 // term or month start of the day in the order of the solar-term table, 春节 (with 除夕 on the
-// day before, when that day is in the month), a lunar festival. Errors before the days are
+// day before, when that day is in the month), a lunar festival; a traditional day of the
+// almanac (龙抬头, 寒食节 ...) only where the cell still shows the plain lunar day. Errors before the days are
 // drawn propagate; an error while drawing them leaves the remaining days hidden and Complete
 // false.
 MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar);

@@ -112,6 +112,7 @@ TEST(ManPage, JsonSamplesAreWhatTheProgramWrites) {
       {R"({"year":2024,"terms")", "nongli terms 2024 --json"},
       {R"([{"date":"2027-09-15")", "nongli next 八月十五 --json"},
       {R"([{"date":"2025-01-01")", "nongli festivals 2025 --json"},
+      {R"([{"phase":"lastQuarter")", "nongli moon 2024 --json"},
   };
   const std::string dir = testing::TempDir();
   int checked = 0;

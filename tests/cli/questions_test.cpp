@@ -260,7 +260,9 @@ TEST(Festivals, AYearInDateOrderMatchingTheMonthViews) {
   EXPECT_EQ(named["2025-01-28"], "除夕;");  // a twelfth month of 29 days
   EXPECT_EQ(named["2025-01-29"], "春节;");
   EXPECT_EQ(named["2025-10-06"], "中秋节;老人节;住房日;");  // every festival of the day, the first Monday of October
-  EXPECT_EQ(named["2025-12-21"], "冬至;");
+  EXPECT_EQ(named["2025-12-21"], "冬至;一九;");  // the almanac's days after the festivals and terms
+  EXPECT_EQ(named["2025-03-01"], "龙抬头;");
+  EXPECT_EQ(named["2025-07-20"], "初伏;");
 
   // Every festival and term that a month view of the year shows is in the list on its day.
   for (int month = 1; month <= 12; ++month) {
@@ -294,16 +296,29 @@ std::map<std::string, std::pair<std::string, std::string>> ReadEvents(const std:
   return events;
 }
 
+// The kinds of the festival list that are the almanac's days, which ics writes with --almanac.
+bool IsAlmanacKind(const std::string& kind) {
+  return kind == "nine" || kind == "dog" || kind == "plumRain" || kind == "traditional";
+}
+
 TEST(ICalendar, FestivalsAndTermsOfAYearReadBack) {
   const Result r = Nongli({"--lang=zh-Hans", "ics", "2025"});
   ASSERT_EQ(r.Status, 0) << r.Err;
   const auto events = ReadEvents(r.Out);
+  const auto almanac = ReadEvents(Nongli({"ics", "2025", "--almanac"}).Out);
   const nlohmann::json festivals = nlohmann::json::parse(Nongli({"festivals", "2025", "--json"}).Out);
-  EXPECT_EQ(events.size(), festivals.size());
-  std::multiset<std::pair<std::string, std::string>> exported, listed;
+  std::multiset<std::pair<std::string, std::string>> exported, listed, exportedAlmanac, listedAlmanac;
   for (const auto& [uid, event] : events) exported.insert(event);
-  for (const auto& event : festivals) listed.insert({event["date"].get<std::string>(), event["name"].get<std::string>()});
+  for (const auto& [uid, event] : almanac) exportedAlmanac.insert(event);
+  for (const auto& event : festivals) {
+    (IsAlmanacKind(event["kind"]) ? listedAlmanac : listed)
+        .insert({event["date"].get<std::string>(), event["name"].get<std::string>()});
+  }
+  EXPECT_EQ(events.size(), listed.size());
   EXPECT_EQ(exported, listed);
+  EXPECT_EQ(exportedAlmanac, listedAlmanac);
+  EXPECT_EQ(ReadEvents(Nongli({"ics", "2025", "--moon"}).Out).size(),
+            nlohmann::json::parse(Nongli({"moon", "2025", "--json"}).Out).size());
   // A solar term is an all-day event on its date in China, its moment in the description; no
   // time zone is needed.
   EXPECT_EQ(r.Out.find("VTIMEZONE"), std::string::npos);
@@ -380,7 +395,11 @@ TEST(ICalendar, AnAnniversaryAddsToTheDefaultKinds) {
   EXPECT_EQ(dated.count({"2026-04-24", "妈妈生日"}), 1u);
   EXPECT_EQ(dated.count({"2026-02-17", "春节"}), 1u);
   EXPECT_EQ(dated.count({"2026-02-04", "立春"}), 1u);
-  EXPECT_EQ(events.size(), nlohmann::json::parse(Nongli({"festivals", "2026", "--json"}).Out).size() + 1);
+  std::size_t listed = 0;
+  for (const auto& event : nlohmann::json::parse(Nongli({"festivals", "2026", "--json"}).Out)) {
+    if (!IsAlmanacKind(event["kind"])) ++listed;
+  }
+  EXPECT_EQ(events.size(), listed + 1);
   const auto festivalsOnly = ReadEvents(Nongli({"ics", "2026", "--festivals", "--anniversary", "妈妈生日=三月初八"}).Out);
   for (const auto& [uid, event] : festivalsOnly) EXPECT_FALSE(uid.starts_with("term-")) << uid;
   EXPECT_EQ(ReadEvents(Nongli({"ics", "2026", "--lunar-days"}).Out).size(), 365u);

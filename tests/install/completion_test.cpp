@@ -60,9 +60,13 @@ TEST(BashCompletion, OffersCommandsOptionsAndValues) {
     Words Typed;
     Words Offered;  // sorted
   } cases[] = {
-      {{""}, {"convert", "festivals", "holidays", "ics", "info", "next", "terms", "workday", "workdays"}},
+      {{""}, {"convert", "festivals", "holidays", "ics", "info", "moon", "next", "terms", "workday", "workdays"}},
       {{"con"}, {"convert"}},
       {{"f"}, {"festivals"}},
+      {{"mo"}, {"moon"}},
+      {{"moon", "2024", "--j"}, {"--json"}},
+      {{"ics", "--mo"}, {"--moon"}},
+      {{"ics", "--al"}, {"--almanac"}},
       {{"convert", "2024-02-10", ""}, {}},
       {{"--l"}, {"--lang="}},
       {{"--lang", "=", ""}, {"en", "zh-Hans", "zh-Hant"}},
@@ -81,10 +85,10 @@ TEST(BashCompletion, OffersCommandsOptionsAndValues) {
                                 "--lang=", "--version"}},
       {{"next", "--from", "y"}, {"yesterday"}},
       {{"ics", "--j"}, {}},  // ics writes iCalendar, never JSON
-      {{"ics", "--a"}, {"--anniversary"}},
+      {{"ics", "--a"}, {"--almanac", "--anniversary"}},
       {{"ics", "--lunar"}, {"--lunar-days"}},
       {{"convert", "--ra"}, {}},  // --raw goes with terms only
-      {{"-y", ""}, {"convert", "festivals", "holidays", "ics", "info", "next", "terms", "workday", "workdays"}},
+      {{"-y", ""}, {"convert", "festivals", "holidays", "ics", "info", "moon", "next", "terms", "workday", "workdays"}},
       {{"work"}, {"workday", "workdays"}},
       {{"ics", "--h"}, {"--help", "--holidays"}},
       {{"workdays", "2024-01-01", "--j"}, {"--json"}},
@@ -104,7 +108,7 @@ TEST(BashCompletion, OffersEveryOptionOfTheHelp) {
   ASSERT_EQ(r.Status, 0);
   std::set<std::string> offered;
   for (const char* command :
-       {"", "convert", "info", "terms", "next", "festivals", "ics", "holidays", "workday", "workdays"}) {
+       {"", "convert", "info", "terms", "next", "festivals", "moon", "ics", "holidays", "workday", "workdays"}) {
     Words typed;
     if (*command) typed.push_back(command);
     typed.push_back("-");

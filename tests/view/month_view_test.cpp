@@ -90,7 +90,35 @@ INSTANTIATE_TEST_SUITE_P(
         // every other month start.
         CellCase{2024, 12, 31, "腊月小", ColorReport},
         // A leap eleventh month's first day, as the table writes it.
-        CellCase{2033, 12, 22, "冬闰小", ColorReport}));
+        CellCase{2033, 12, 22, "冬闰小", ColorReport},
+        // The almanac's traditional days take a cell that would show the plain lunar day.
+        CellCase{2024, 3, 11, "龙抬头", ColorFuchsia},
+        CellCase{2024, 4, 3, "寒食节", ColorFuchsia},
+        CellCase{2024, 8, 18, "中元节", ColorFuchsia},
+        CellCase{2024, 9, 21, "秋社", ColorFuchsia},
+        // 寒衣节 is 十月初一, whose cell the month start keeps.
+        CellCase{2024, 11, 1, "十月大", ColorReport}));
+
+// The traditional day a cell shows, and where another override keeps the cell, the day is
+// still in the year's almanac: an override never hides it from the info panel or the list.
+TEST(MonthView, TraditionalDaysOnlyOnPlainLunarDays) {
+  LunarCalendar calendar;
+  for (const int year : {1583, 1949, 2024, 2025, 2100}) {
+    for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
+      if (event.Kind != AlmanacKind::Traditional) continue;
+      const GregorianDate date{ToDays(event.Date)};
+      const MonthView view = BuildMonthView(date, calendar);
+      const MonthCell& cell = view.CellOfDay(DayOf(date));
+      if (cell.Kind == CellKind::TraditionalDay) {
+        EXPECT_EQ(cell.LunarColor, ColorFuchsia);
+        continue;
+      }
+      // What keeps the cell is one of the grid's own overrides, never the plain lunar day.
+      EXPECT_NE(cell.Kind, CellKind::LunarDay) << IsoDateText(event.Date);
+      EXPECT_FALSE(cell.Traditional) << IsoDateText(event.Date);
+    }
+  }
+}
 
 // A month start the solar-term table lists shows the table's month text, six GB2312 bytes.
 TEST(MonthView, MonthStartFoundInTheTableShowsItsMonthText) {
