@@ -60,13 +60,14 @@ void Show(MonthCell& cell, CellKind kind, uint32_t color, std::optional<SolarTer
   cell.Traditional.reset();
 }
 
-// The traditional days of the almanac from a civil year to the next: a month's days lie in
-// one civil year, or, before 1582-10-15, may reach into the next.
-std::vector<AlmanacEvent> TraditionalDaysOf(int year, LunarCalendar& calendar) {
+// The traditional days of the almanac in the civil years of a month's first and last days:
+// one year, but for a Gregorian month before 1582-10-15 that reaches into the next Julian year.
+std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, LunarCalendar& calendar) {
+  std::vector<int32_t> years = {CivilDateOf(first).Year};
+  if (CivilDateOf(last).Year != years.front()) years.push_back(CivilDateOf(last).Year);
   std::vector<AlmanacEvent> days;
-  for (const int y : {year, year == -1 ? 1 : year + 1}) {
-    if (y > LastCivilYear) continue;
-    for (const AlmanacEvent& event : AlmanacOfYear(calendar, y).value()) {
+  for (const int32_t year : years) {
+    for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
       if (event.Kind == AlmanacKind::Traditional) days.push_back(event);
     }
   }
@@ -168,7 +169,8 @@ MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar) {
   view.DaysInMonth = DaysInMonth(view.Year, view.Month);
 
   const std::vector<Marker> markers = MarkersOf(view.Year, view.Month, calendar);
-  const std::vector<AlmanacEvent> traditional = TraditionalDaysOf(CivilDateOf(sys_days{first}).Year, calendar);
+  const std::vector<AlmanacEvent> traditional =
+      TraditionalDaysOf(sys_days{first}, sys_days{first} + std::chrono::days{view.DaysInMonth - 1}, calendar);
 
   // Whatever can be drawn is drawn: an error while drawing a day ends the month there.
   try {

@@ -81,7 +81,8 @@ TEST(MoonPhases, NewMoonsAreTheMonthStartsAndThePhasesAlternate) {
     const auto after = [](int y, int n) { return y < 0 && y + n >= 0 ? y + n + 1 : y + n; };
     for (const int solstice : {year, after(year, 1), after(year, 2)}) {
       if (solstice > LastCivilYear + 1) continue;
-      for (const LunarMonthInfo& month : SolsticeYearOf(calendar, solstice).value().Months) starts.insert(month.NewMoon.Time);
+      const SolsticeYear months = SolsticeYearOf(calendar, solstice).value();
+      for (const LunarMonthInfo& month : months.Months) starts.insert(month.NewMoon.Time);
     }
     const std::vector<MoonPhaseEvent> phases = MoonPhasesOfYear(calendar, year).value();
     EXPECT_GE(phases.size(), 48u) << year;
