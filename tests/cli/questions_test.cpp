@@ -551,5 +551,77 @@ TEST(ICalendar, ExportingAgainGivesTheSameUids) {
   for (const auto& [uid, event] : ReadEvents(Nongli({"ics", "2026"}).Out)) EXPECT_EQ(first.count(uid), 1u) << uid;
 }
 
+// The almanac of a day in info, as text and as JSON: its moon phase, period, pentad and
+// traditional day, by identifiers and in the language asked for.
+TEST(Almanac, InfoTellsTheDaysAlmanac) {
+  const struct {
+    const char* Date;
+    const char* Phase;
+    int MoonDay;
+    nlohmann::json Nine, Dog, Plum;
+    const char* Phenology;
+    const char* Traditional;  // "" for none
+  } cases[] = {
+      {"2024-07-25", "fullMoon", 5, nullptr, {{"name", "中伏"}, {"day", 1}}, nullptr, "腐草为萤", ""},
+      {"2024-03-11", "newMoon", 2, {{"name", "九九"}, {"day", 9}}, nullptr, nullptr, "仓庚鸣", "龙抬头"},
+      {"2025-01-29", "newMoon", 1, {{"name", "五九"}, {"day", 4}}, nullptr, nullptr, "征鸟厉疾", ""},
+      {"2024-06-20", "firstQuarter", 7, nullptr, nullptr, "梅雨季", "反舌无声", ""},
+  };
+  for (const auto& c : cases) {
+    const Result r = Nongli({"info", c.Date, "--json"});
+    ASSERT_EQ(r.Status, 0) << r.Err;
+    const nlohmann::json almanac = nlohmann::json::parse(r.Out)["almanac"];
+    EXPECT_EQ(almanac["moon"]["phase"], c.Phase) << c.Date;
+    EXPECT_EQ(almanac["moon"]["day"], c.MoonDay) << c.Date;
+    EXPECT_TRUE(std::string(almanac["moon"]["time"]).ends_with("+08:00")) << c.Date;
+    EXPECT_EQ(almanac["nine"], c.Nine) << c.Date;
+    EXPECT_EQ(almanac["dog"], c.Dog) << c.Date;
+    EXPECT_EQ(almanac["plumRain"], c.Plum) << c.Date;
+    EXPECT_EQ(almanac["phenology"], c.Phenology) << c.Date;
+    const nlohmann::json traditional =
+        *c.Traditional ? nlohmann::json::array({{{"name", c.Traditional}}}) : nlohmann::json::array();
+    EXPECT_EQ(almanac["traditional"], traditional) << c.Date;
+  }
+  EXPECT_NE(Nongli({"info", "2024-07-25"}).Out.find("中伏第1天"), std::string::npos);
+  const Result english = Nongli({"info", "2025-01-29", "--lang=en"});
+  EXPECT_NE(english.Out.find("Moon: New Moon 20:35  Fifth Nine, day 4  Pentad: Birds of prey fly fierce and swift"),
+            std::string::npos)
+      << english.Out;
+  const nlohmann::json traditional = nlohmann::json::parse(Nongli({"info", "2024-06-20", "--json", "--lang=zh-Hant"}).Out);
+  EXPECT_EQ(traditional["almanac"]["zh-Hant"]["phenology"], "反舌無聲");
+  EXPECT_FALSE(traditional["almanac"]["zh-Hant"].contains("plumRain"));  // 梅雨季 reads the same
+}
+
+// The phases of a month and a year, each new moon the first day of a lunar month.
+TEST(MoonCommand, PhasesWithTheirTimes) {
+  const nlohmann::json march = nlohmann::json::parse(Nongli({"moon", "2024-03", "--json"}).Out);
+  ASSERT_EQ(march.size(), 4u);
+  const char* phases[] = {"lastQuarter", "newMoon", "firstQuarter", "fullMoon"};
+  for (std::size_t i = 0; i < march.size(); ++i) {
+    EXPECT_EQ(march[i]["phase"], phases[i]);
+    const std::string time = march[i]["time"];
+    EXPECT_TRUE(time.starts_with("2024-03-") && time.ends_with("+08:00")) << time;
+  }
+  EXPECT_EQ(march[1]["time"], "2024-03-10T17:00:19+08:00");
+  const nlohmann::json year = nlohmann::json::parse(Nongli({"moon", "2024", "--json"}).Out);
+  std::set<std::string> newMoons;
+  for (const auto& phase : year) {
+    if (phase["phase"] == "newMoon") newMoons.insert(phase["time"]);
+  }
+  EXPECT_EQ(newMoons.size(), 13u);  // the thirteenth on 2024-12-31
+  std::set<std::string> starts;
+  for (const char* year : {"2024", "2025"}) {
+    const nlohmann::json terms = nlohmann::json::parse(Nongli({"terms", year, "--json"}).Out);
+    for (const auto& month : terms["months"]) {
+      const std::string start = month["start"];
+      if (start.starts_with("2024-")) starts.insert(start);
+    }
+  }
+  EXPECT_EQ(newMoons, starts);
+  EXPECT_NE(Nongli({"moon", "2024-03", "--lang=en"}).Out.find("2024-03-25  Mon  Full Moon      15:00:11"), std::string::npos);
+  EXPECT_EQ(Nongli({"moon", "2024-13"}).Status, 2);
+  EXPECT_EQ(Nongli({"moon", "2024", "2025"}).Status, 2);
+}
+
 }  // namespace
 }  // namespace nongli::test

@@ -1,6 +1,8 @@
 // What the info panel shows of a day, for a day of the shown month and for any civil date.
 #include "view/day_facts.h"
 
+#include "view/almanac_text.h"
+
 #include <gtest/gtest.h>
 
 #include "printers.h"
@@ -120,6 +122,39 @@ TEST(GridDateOf, GregorianDaysOfTheYearsOneTo9999) {
     const std::optional<GregorianDate> shown = GridDateOf(ToDays(c.Date));
     const std::string text = shown ? IsoDateText({YearOf(*shown), MonthOf(*shown), DayOf(*shown)}) : "";
     EXPECT_EQ(text, c.Shown) << IsoDateText(c.Date);
+  }
+}
+
+}  // namespace
+}  // namespace nongli
+
+namespace nongli {
+namespace {
+
+// The almanac's line of the info panel in each script, long for the terminal and short for the
+// window; the phase's time on its own day.
+TEST(DayFacts, AlmanacLineInEveryScript) {
+  LunarCalendar calendar;
+  const struct {
+    CivilDate Date;
+    Script In;
+    bool Short;
+    const char* Line;
+  } cases[] = {
+      {{2024, 7, 25}, Script::Simplified, false, "月相：望第5天  中伏第1天  候：腐草为萤"},
+      {{2024, 7, 25}, Script::Traditional, false, "月相：望第5天  中伏第1天  候：腐草為螢"},
+      {{2024, 7, 25}, Script::English, false, "Moon: Full Moon, day 5  Middle Fu, day 1  Pentad: Rotting grass turns into fireflies"},
+      {{2024, 7, 25}, Script::Simplified, true, "望第5天 中伏第1天 腐草为萤"},
+      // 春分 2024-03-20: the second pentad from the 25th.
+      {{2024, 3, 25}, Script::Simplified, true, "望 15:00 雷乃发声"},
+      {{2024, 6, 11}, Script::Simplified, true, "朔第6天 入梅 鵙始鸣"},
+      // The full moon of 2024-11-15 21:28 UT, on the 16th in China.
+      {{2024, 11, 16}, Script::Traditional, false, "月相：望 05:28  候：地始凍"},
+  };
+  for (const auto& c : cases) {
+    const DayAlmanac almanac = AlmanacOfDay(calendar, c.Date).value();
+    const std::string line = AlmanacLine(almanac, Names(c.In), c.Short);
+    EXPECT_EQ(line, c.Line) << IsoDateText(c.Date);
   }
 }
 
