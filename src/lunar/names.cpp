@@ -61,7 +61,27 @@ Names::Names(const Names&) = default;
 Names& Names::operator=(const Names&) = default;
 
 std::string Names::Text(std::string_view simplified) const {
-  return converter_ ? converter_->Convert(simplified) : std::string(simplified);
+  if (!converter_) return std::string(simplified);
+  std::string text = converter_->Convert(simplified);
+  // A name the conversion gets wrong keeps its table form inside any text too (丑, not 醜;
+  // 蟄蟲咸俯, not 鹹): the names with a form of their own, wherever the text holds them.
+  const auto keepForms = [&](const auto& table) {
+    for (const tables::Name& entry : table) {
+      const std::string_view usage = standard_ == TraditionalStandard::HongKong ? entry.HongKong : entry.Taiwan;
+      if (usage.empty() || simplified.find(entry.Chinese) == std::string_view::npos) continue;
+      const std::string converted = converter_->Convert(entry.Chinese);
+      if (converted == usage) continue;
+      for (std::size_t at = text.find(converted); at != std::string::npos; at = text.find(converted, at + usage.size())) {
+        text.replace(at, converted.size(), usage);
+      }
+    }
+  };
+  keepForms(tables::Branches);
+  keepForms(tables::Festivals);
+  keepForms(tables::StarSigns);
+  keepForms(tables::TraditionalDays);
+  keepForms(tables::Pentads);
+  return text;
 }
 
 

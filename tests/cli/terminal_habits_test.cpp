@@ -276,6 +276,28 @@ TEST(Languages, TraditionalChineseInBig5) {
   EXPECT_EQ(big5.Out, TextConverter(TextEncoding::Utf8, TextEncoding::Big5).Convert(utf8.Out));
 }
 
+// Names the character conversion gets wrong keep their table forms inside whole Traditional
+// lines too: the classical 咸, 征 and 于 of the pentads, Taiwan's 無菸日, the branch 丑.
+TEST(Languages, TraditionalLinesKeepTheNamesOwnForms) {
+  const struct {
+    std::vector<std::string> Args;
+    const char* Holds;
+  } cases[] = {
+      {{"info", "2024-11-05"}, "候：蟄蟲咸俯"},
+      {{"info", "2024-01-26"}, "候：征鳥厲疾"},
+      {{"info", "2024-05-01"}, "候：戴勝降于桑"},
+      {{"info", "2024-05-31"}, "無菸日"},
+      {{"convert", "2021-02-12"}, "辛丑年正月初一"},
+  };
+  for (const auto& c : cases) {
+    std::vector<std::string> args = {"--lang=zh-Hant"};
+    args.insert(args.end(), c.Args.begin(), c.Args.end());
+    const Result r = Nongli(args);
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find(c.Holds), std::string::npos) << c.Holds << "\n" << r.Out;
+  }
+}
+
 TEST(Languages, English) {
   const Result r = Nongli({"--lang=en", "-d", "2024-02-10"});
   ASSERT_EQ(r.Status, 0) << r.Err;
