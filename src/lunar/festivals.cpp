@@ -142,6 +142,19 @@ constexpr std::array<StarSignMonth, 12> StarSignMonths = {{
 
 int KindOrder(EventKind kind) { return static_cast<int>(kind); }
 
+// Every festival of a day whose lunar date and the next day's are known: the lunar one first,
+// then the Gregorian ones under the day's Gregorian date, as the grid counts it.
+std::vector<Festival> FestivalsOn(sys_days day, const LunarDate& lunar, const LunarDate& tomorrow) {
+  std::vector<Festival> festivals;
+  if (const std::optional<Festival> festival = LunarFestivalOf(lunar, tomorrow)) festivals.push_back(*festival);
+  const std::chrono::year_month_day gregorian{day};
+  const int gregorianYear = static_cast<int>(gregorian.year());
+  if (gregorianYear >= 1 && gregorianYear <= LastCivilYear) {
+    for (const Festival festival : GregorianFestivalsOf(gregorian)) festivals.push_back(festival);
+  }
+  return festivals;
+}
+
 }  // namespace
 
 std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& date) {
@@ -178,16 +191,7 @@ Result<std::vector<Festival>> FestivalsOfDay(LunarCalendar& calendar, const Civi
   }
   const sys_days day = ToDays(date);
   LunarCalendar::Store& store = StoreOf(calendar);
-  std::vector<Festival> festivals;
-  if (const std::optional<Festival> lunar = LunarFestivalOf(store.DateOf(day), store.DateOf(day + std::chrono::days{1}))) {
-    festivals.push_back(*lunar);
-  }
-  const std::chrono::year_month_day gregorian{day};
-  const int gregorianYear = static_cast<int>(gregorian.year());
-  if (gregorianYear >= 1 && gregorianYear <= LastCivilYear) {
-    for (const Festival festival : GregorianFestivalsOf(gregorian)) festivals.push_back(festival);
-  }
-  return festivals;
+  return FestivalsOn(day, store.DateOf(day), store.DateOf(day + std::chrono::days{1}));
 }
 
 std::optional<Festival> LunarFestivalOf(const LunarDate& date, const LunarDate& nextDay) {
@@ -227,16 +231,9 @@ Result<std::vector<YearEvent>> EventsOfYear(LunarCalendar& calendar, int32_t yea
   for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
     const CivilDate date = CivilDateOf(day);
     const LunarDate tomorrow = store.DateOf(day + std::chrono::days{1});
-    if (const std::optional<Festival> festival = LunarFestivalOf(lunar, tomorrow)) {
-      events.push_back({date, EventKind::LunarFestival, *festival, {}, {}});
-    }
-    // Every Gregorian festival of the day, under its Gregorian date as the grid counts it.
-    const std::chrono::year_month_day gregorian{day};
-    const int gregorianYear = static_cast<int>(gregorian.year());
-    if (gregorianYear >= 1 && gregorianYear <= LastCivilYear) {
-      for (const Festival festival : GregorianFestivalsOf(gregorian)) {
-        events.push_back({date, EventKind::GregorianFestival, festival, {}, {}});
-      }
+    for (const Festival festival : FestivalsOn(day, lunar, tomorrow)) {
+      events.push_back(
+          {date, IsLunarFestival(festival) ? EventKind::LunarFestival : EventKind::GregorianFestival, festival, {}, {}});
     }
     lunar = tomorrow;
   }
