@@ -192,11 +192,10 @@ void CheckCalendarText(const std::string& option, const std::string& text) {
     const std::size_t length = view::Utf8SequenceLength(std::string_view(text).substr(i));
     if (length == 0) throw UsageError(Say("%1$s %2$s: not valid UTF-8 text", {option, view::Quoted(text)}), true);
     const std::string character = text.substr(i, length);
-    const std::string code = CodePointHex(character);
-    const unsigned long point = std::stoul(code, nullptr, 16);
+    const uint32_t point = CodePointOf(character);
     if ((point < 0x20 && point != '\t') || (point >= 0x7F && point <= 0x9F)) {
       throw UsageError(Say("%1$s %2$s: a control character (U+%3$s) has no place in calendar text",
-                           {option, view::Quoted(text), code}),
+                           {option, view::Quoted(text), CodePointHex(character)}),
                        true);
     }
     i += length;

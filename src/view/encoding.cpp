@@ -106,14 +106,19 @@ std::string TextConverter::ConvertShowingMissing(std::string_view utf8) {
   return out;
 }
 
-std::string CodePointHex(std::string_view character) {
-  if (character.empty()) return "";
+uint32_t CodePointOf(std::string_view character) {
+  if (character.empty()) return 0;
   const auto byte = [&](std::size_t i) { return static_cast<unsigned char>(character[i]); };
   const std::size_t length = std::min(character.size(), Utf8Length(byte(0)));
   uint32_t code = length == 1 ? byte(0) : byte(0) & (0xFF >> (length + 1));
   for (std::size_t i = 1; i < length; ++i) code = (code << 6) | (byte(i) & 0x3F);
+  return code;
+}
+
+std::string CodePointHex(std::string_view character) {
+  if (character.empty()) return "";
   char hex[16];
-  std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(code));
+  std::snprintf(hex, sizeof hex, "%04X", static_cast<unsigned>(CodePointOf(character)));
   return hex;
 }
 

@@ -3,6 +3,7 @@
 // an error, not GBK bytes another GB2312 reader rejects) and read as GB18030, its superset.
 #pragma once
 
+#include <cstdint>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -42,7 +43,9 @@ class TextConverter {
   TextEncoding from_;
 };
 
-// The code point of a UTF-8 character in hex, at least four digits: 9F8D for 龍.
+// The code point of the UTF-8 character a text starts with (0 for an empty text).
+uint32_t CodePointOf(std::string_view character);
+// The same in hex, at least four digits: 9F8D for 龍.
 std::string CodePointHex(std::string_view character);
 
 // One-off conversions.
