@@ -183,11 +183,25 @@ TEST(ByteOrderMark, AtTheStartIsTakenOff) {
   EXPECT_EQ(Convert("2024-02-10\n\xEF\xBB\xBF" "2024-02-11\n").Status, 1);
 }
 
+// A command line refused as a usage error, and what its message says.
+struct RefusedArguments {
+  std::vector<std::string> Args;
+  const char* Says;
+};
+
+template <std::size_t N>
+void ExpectRefused(const RefusedArguments (&cases)[N]) {
+  for (const RefusedArguments& c : cases) {
+    Invocation run;
+    run.Args = c.Args;
+    const Result r = RunNongli(run);
+    EXPECT_EQ(r.Status, 2) << c.Says;
+    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
+  }
+}
+
 TEST(Arguments, MessagesSayWhatIsWrongWithTheArgumentAsGiven) {
-  const struct {
-    std::vector<std::string> Args;
-    const char* Says;
-  } cases[] = {
+  const RefusedArguments cases[] = {
       {{"foo-bar-baz"}, "'foo-bar-baz': not a date"},
       {{"2024-13-45"}, "'2024-13-45': month 13 does not exist"},
       {{"2024-02-10"}, "'2024-02-10' is a date; show its month with -d 2024-02-10"},
@@ -197,21 +211,12 @@ TEST(Arguments, MessagesSayWhatIsWrongWithTheArgumentAsGiven) {
       {{"0"}, "'0': not a year of the month view"},
       {{"2", "2024", "2025"}, "'2025' is one more than MONTH YEAR"},
   };
-  for (const auto& c : cases) {
-    Invocation run;
-    run.Args = c.Args;
-    const Result r = RunNongli(run);
-    EXPECT_EQ(r.Status, 2) << c.Says;
-    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
-  }
+  ExpectRefused(cases);
 }
 
 // A slip of the keyboard or a habit of another calendar gets the words that were meant.
 TEST(Arguments, MistakesGetWhatToTypeInstead) {
-  const struct {
-    std::vector<std::string> Args;
-    const char* Says;
-  } cases[] = {
+  const RefusedArguments cases[] = {
       // A command or a month name mistyped: a letter dropped, two swapped, one changed.
       {{"convrt", "2024-02-10"}, "'convrt': no such command or month; did you mean convert?"},
       {{"festviasl", "2024"}, "did you mean festivals?"},
@@ -233,13 +238,7 @@ TEST(Arguments, MistakesGetWhatToTypeInstead) {
       {{"2024", "2"}, "'2024': not a month; the month comes first: nongli 2 2024"},
       {{"2024", "feb"}, "the month comes first: nongli feb 2024"},
   };
-  for (const auto& c : cases) {
-    Invocation run;
-    run.Args = c.Args;
-    const Result r = RunNongli(run);
-    EXPECT_EQ(r.Status, 2) << c.Says;
-    EXPECT_NE(r.Err.find(c.Says), std::string::npos) << r.Err;
-  }
+  ExpectRefused(cases);
 }
 
 TEST(Arguments, ColumnsThatAreNoWidthCountAsUnset) {
