@@ -38,7 +38,7 @@ namespace nongli {
 
 class LunarCalendar;
 
-enum class MoonPhase : int8_t { NewMoon, FirstQuarter, FullMoon, LastQuarter };  // 朔 上弦 望 下弦
+enum class MoonPhase : int8_t { NewMoon = 0, FirstQuarter = 1, FullMoon = 2, LastQuarter = 3 };  // 朔 上弦 望 下弦
 
 struct MoonPhaseEvent {
   MoonPhase Phase = MoonPhase::NewMoon;
@@ -46,21 +46,23 @@ struct MoonPhaseEvent {
 };
 
 // 一九 .. 九九.
-enum class NinePeriod : int8_t { First, Second, Third, Fourth, Fifth, Sixth, Seventh, Eighth, Ninth };
+enum class NinePeriod : int8_t {
+  First = 0, Second = 1, Third = 2, Fourth = 3, Fifth = 4, Sixth = 5, Seventh = 6, Eighth = 7, Ninth = 8,
+};
 // 初伏 中伏 末伏.
-enum class DogPeriod : int8_t { First, Middle, Last };
+enum class DogPeriod : int8_t { First = 0, Middle = 1, Last = 2 };
 // 入梅 (the first day), 梅雨季 (the days between), 出梅 (the last day).
-enum class PlumRain : int8_t { Start, Season, End };
+enum class PlumRain : int8_t { Start = 0, Season = 1, End = 2 };
 
 enum class TraditionalDay : int8_t {
-  Longtaitou,  // 龙抬头, 二月初二
-  Shangsi,     // 上巳节, 三月初三
-  ColdFood,    // 寒食节, the day before 清明
-  Zhongyuan,   // 中元节, 七月十五
-  Hanyi,       // 寒衣节, 十月初一
-  Xiayuan,     // 下元节, 十月十五
-  Chunshe,     // 春社, the fifth 戊 day from 立春
-  Qiushe,      // 秋社, the fifth 戊 day from 立秋
+  Longtaitou = 0,  // 龙抬头, 二月初二
+  Shangsi = 1,     // 上巳节, 三月初三
+  ColdFood = 2,    // 寒食节, the day before 清明
+  Zhongyuan = 3,   // 中元节, 七月十五
+  Hanyi = 4,       // 寒衣节, 十月初一
+  Xiayuan = 5,     // 下元节, 十月十五
+  Chunshe = 6,     // 春社, the fifth 戊 day from 立春
+  Qiushe = 7,      // 秋社, the fifth 戊 day from 立秋
 };
 
 // A pentad (候): the solar term it belongs to and its place, 1 (初候) .. 3 (末候).
@@ -96,15 +98,15 @@ struct DayAlmanac {
 
 // The almanac of a civil date of -4712..9999. InvalidDate for a date that does not exist,
 // OutOfRange for one outside.
-NONGLI_API Result<DayAlmanac> AlmanacOfDay(LunarCalendar& calendar, const CivilDate& date);
+NONGLI_API Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& date);
 
 // The principal phases whose UTC+8 civil day lies in a civil year, in time order: 49 or 50, and
 // 48 in 1582, whose ten days lost to the reform held one.
 // OutOfRange outside -4712..9999.
-NONGLI_API Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(LunarCalendar& calendar, int32_t year);
+NONGLI_API Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year);
 
 // The first day of a period or a traditional day.
-enum class AlmanacKind : int8_t { Nine, Dog, PlumRain, Traditional };
+enum class AlmanacKind : int8_t { Nine = 0, Dog = 1, PlumRain = 2, Traditional = 3 };
 
 struct AlmanacEvent {
   CivilDate Date;
@@ -118,7 +120,7 @@ struct AlmanacEvent {
 // The days of a civil year of -4712..9999 on which a 数九 or 伏 period begins, 入梅 and 出梅,
 // and the traditional days, in date order (on one day in the order of AlmanacKind).
 // OutOfRange outside the years.
-NONGLI_API Result<std::vector<AlmanacEvent>> AlmanacOfYear(LunarCalendar& calendar, int32_t year);
+NONGLI_API Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year);
 
 // The pentads of a civil year's days: the first day of each, in date order, with the pentad
 // running on from the year before as the first entry on 1 January.
@@ -126,6 +128,6 @@ struct PentadStart {
   CivilDate Date;
   Pentad Phenology;
 };
-NONGLI_API Result<std::vector<PentadStart>> PentadsOfYear(LunarCalendar& calendar, int32_t year);
+NONGLI_API Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, int32_t year);
 
 }  // namespace nongli

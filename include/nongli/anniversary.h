@@ -25,14 +25,14 @@ struct Anniversary {
 
 // The anniversary in one lunar year; none when it falls outside -4712..9999 or the month or day
 // does not exist (month outside 1..12, day outside 1..30, lunar year 0).
-NONGLI_API std::optional<Anniversary> AnniversaryInYear(LunarCalendar& calendar, int32_t lunarYear, int month, bool leap,
+NONGLI_API std::optional<Anniversary> AnniversaryInYear(const LunarCalendar& calendar, int32_t lunarYear, int month, bool leap,
                                                         int day);
 
 // The next `count` anniversaries on or after `from`, in date order, fewer when the range ends
 // first. None when `from` does not exist (CivilDate::ok), `count` is not positive, or no year
 // has the month or day (month outside 1..12, day outside 1..30). A large count costs a year's
 // lunar months for every year up to 9999 (0.1 ms each when first computed).
-NONGLI_API std::vector<Anniversary> NextAnniversaries(LunarCalendar& calendar, int month, bool leap, int day,
+NONGLI_API std::vector<Anniversary> NextAnniversaries(const LunarCalendar& calendar, int month, bool leap, int day,
                                                       const CivilDate& from, int count);
 
 }  // namespace nongli

@@ -10,8 +10,9 @@
 // Accuracy: the new years and leap months of 1900-2100 agree with the official calendar (Purple
 // Mountain Observatory). Far from the present the truncated series and extrapolated delta-T
 // may put a new moon within minutes of midnight on the neighbouring day.
-// Thread safety: one LunarCalendar may be used from several threads at once (it locks); share
-// one rather than making one per call.
+// Thread safety: one LunarCalendar may be used from several threads at once: its queries are
+// const, and what it keeps for them is locked inside. Share one rather than making one per call.
+// A calendar may be moved (a moved-from one may only be assigned to or destroyed), not copied.
 #pragma once
 
 #include <cstddef>
@@ -35,21 +36,23 @@ class LunarCalendar {
   // store first.
   NONGLI_API explicit LunarCalendar(std::size_t years = 14720);
   NONGLI_API ~LunarCalendar();
+  NONGLI_API LunarCalendar(LunarCalendar&&) noexcept;
+  NONGLI_API LunarCalendar& operator=(LunarCalendar&&) noexcept;
   LunarCalendar(const LunarCalendar&) = delete;
   LunarCalendar& operator=(const LunarCalendar&) = delete;
 
   // The lunar date of a civil date. InvalidDate for a date that does not exist (2024-02-30),
   // OutOfRange for one outside -4712..9999.
-  NONGLI_API Result<LunarDate> DateOf(const CivilDate& date);
+  NONGLI_API Result<LunarDate> DateOf(const CivilDate& date) const;
   // The same for a day count; OutOfRange outside the range.
-  NONGLI_API Result<LunarDate> DateOf(sys_days day);
+  NONGLI_API Result<LunarDate> DateOf(sys_days day) const;
 
   // Computes now what the lookups of these days need, sharing the work among `threads` threads
   // (the caller's included), at most one for each year to compute, and fewer when the system
   // will not start more: for long lists of dates. Days outside the range are passed over.
-  NONGLI_API void Prepare(std::span<const sys_days> days, unsigned threads);
+  NONGLI_API void Prepare(std::span<const sys_days> days, unsigned threads) const;
   // The same for one day, on the calling thread.
-  NONGLI_API void Prepare(sys_days day);
+  NONGLI_API void Prepare(sys_days day) const;
 
   // How many years of lunar months have been computed so far.
   NONGLI_API uint64_t YearsComputed() const;
@@ -57,7 +60,7 @@ class LunarCalendar {
   class Store;  // what the calendar keeps
 
  private:
-  friend Store& StoreOf(LunarCalendar& calendar);
+  friend Store& StoreOf(const LunarCalendar& calendar);
   std::unique_ptr<Store> store_;
 };
 
@@ -65,7 +68,7 @@ class LunarCalendar {
 // 1..12), InvalidDay (not 1..30), InvalidDate (lunar year 0), NoSuchLeapMonth (Error::LeapMonth
 // says which leap month the year has, 0 for none), DayBeyondMonth (day 30 of a month of 29 days;
 // Error::MonthDays), OutOfRange (a day outside -4712..9999).
-NONGLI_API Result<CivilDate> CivilDateOfLunar(LunarCalendar& calendar, const LunarDate& lunar);
+NONGLI_API Result<CivilDate> CivilDateOfLunar(const LunarCalendar& calendar, const LunarDate& lunar);
 
 // A lunar month as the calendar reckons it.
 struct LunarMonthInfo {
@@ -88,6 +91,6 @@ struct SolsticeYear {
 
 // The years -4712..10000, the last for the month that may begin in late December 9999;
 // OutOfRange for others.
-NONGLI_API Result<SolsticeYear> SolsticeYearOf(LunarCalendar& calendar, int32_t year);
+NONGLI_API Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year);
 
 }  // namespace nongli

@@ -9,6 +9,7 @@
 #pragma once
 
 #include <chrono>
+#include <compare>
 #include <cstdint>
 #include <string>
 
@@ -27,6 +28,8 @@ inline constexpr sys_days FirstGregorianDay = sys_days{std::chrono::year{1582} /
 struct CivilDate {
   int32_t Year = 1, Month = 1, Day = 1;  // historical year; month 1..12; day of the month
   friend bool operator==(const CivilDate&, const CivilDate&) = default;
+  // In time order, for dates that are ok(): a CivilDate can key a std::map.
+  friend auto operator<=>(const CivilDate&, const CivilDate&) = default;
 
   // Whether the date exists in the range: years -4712..9999 without 0, a day of its month, not
   // one of the ten days 1582-10-05..14 that the change of calendar left out.

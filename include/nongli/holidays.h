@@ -45,10 +45,10 @@ namespace nongli {
 
 // Whose holidays: each region's are set by its own law and published by its own government.
 enum class Region : int8_t {
-  MainlandChina,  // 中国大陆
-  Taiwan,         // 臺灣
-  HongKong,       // 香港
-  Macao,          // 澳門
+  MainlandChina = 0,  // 中国大陆
+  Taiwan = 1,         // 臺灣
+  HongKong = 2,       // 香港
+  Macao = 3,          // 澳門
 };
 inline constexpr Region Regions[] = {Region::MainlandChina, Region::Taiwan, Region::HongKong, Region::Macao};
 
@@ -56,42 +56,42 @@ inline constexpr Region Regions[] = {Region::MainlandChina, Region::Taiwan, Regi
 // value (劳动节, 端午节, 清明节); each region writes its own name in its files, and the names
 // module gives one name in each script.
 enum class Holiday : int8_t {
-  NewYearsDay,     // 元旦 (Hong Kong: 一月一日)
-  SpringFestival,  // 春节, the whole break (Taiwan: 春節, with 除夕 and the days before it)
-  Qingming,        // 清明节
-  LabourDay,       // 劳动节
-  DragonBoat,      // 端午节
-  MidAutumn,       // 中秋节
-  NationalDay,     // 国庆节, 1 October (Hong Kong: 國慶日; Macao: 中華人民共和國國慶日)
-  VictoryDay,      // 抗战胜利纪念日: the 70th anniversary of the victory of the War of Resistance, 2015
+  NewYearsDay = 0,     // 元旦 (Hong Kong: 一月一日)
+  SpringFestival = 1,  // 春节, the whole break (Taiwan: 春節, with 除夕 and the days before it)
+  Qingming = 2,        // 清明节
+  LabourDay = 3,       // 劳动节
+  DragonBoat = 4,      // 端午节
+  MidAutumn = 5,       // 中秋节
+  NationalDay = 6,     // 国庆节, 1 October (Hong Kong: 國慶日; Macao: 中華人民共和國國慶日)
+  VictoryDay = 7,      // 抗战胜利纪念日: the 70th anniversary of the victory of the War of Resistance, 2015
   // Taiwan
-  FoundingDay,        // 開國紀念日, 1 January
-  PeaceMemorialDay,   // 和平紀念日, 28 February
-  ChildrensDay,       // 兒童節, 4 April
-  TombSweepingDay,    // 民族掃墓節, the day of 清明
-  DoubleTenthDay,     // 國慶日, 10 October
-  ConfuciusBirthday,  // 孔子誕辰紀念日, 28 September (a day off from 2025)
-  RetrocessionDay,    // 臺灣光復暨金門古寧頭大捷紀念日, 25 October (a day off from 2025)
-  ConstitutionDay,    // 行憲紀念日, 25 December (a day off from 2025)
+  FoundingDay = 8,        // 開國紀念日, 1 January
+  PeaceMemorialDay = 9,   // 和平紀念日, 28 February
+  ChildrensDay = 10,       // 兒童節, 4 April
+  TombSweepingDay = 11,    // 民族掃墓節, the day of 清明
+  DoubleTenthDay = 12,     // 國慶日, 10 October
+  ConfuciusBirthday = 13,  // 孔子誕辰紀念日, 28 September (a day off from 2025)
+  RetrocessionDay = 14,    // 臺灣光復暨金門古寧頭大捷紀念日, 25 October (a day off from 2025)
+  ConstitutionDay = 15,    // 行憲紀念日, 25 December (a day off from 2025)
   // Hong Kong and Macao
-  LunarNewYearsDay,            // 農曆年初一 (Macao: 農曆正月初一)
-  SecondDayOfLunarNewYear,     // 農曆年初二
-  ThirdDayOfLunarNewYear,      // 農曆年初三
-  GoodFriday,                  // 耶穌受難節 (Macao: 耶穌受難日)
-  DayAfterGoodFriday,          // 耶穌受難節翌日 (Macao: 復活節前日)
-  EasterMonday,                // 復活節星期一
-  BuddhasBirthday,             // 佛誕 (Macao: 佛誕節), 四月初八
-  HongKongEstablishmentDay,    // 香港特別行政區成立紀念日, 1 July
-  DayAfterMidAutumn,           // 中秋節翌日
-  ChungYeung,                  // 重陽節, 九月初九
-  ChristmasDay,                // 聖誕節
-  FirstWeekdayAfterChristmas,  // 聖誕節後第一個周日
-  DayAfterNationalDay,         // 中華人民共和國國慶日翌日 (Macao)
-  AllSoulsDay,                 // 追思節, 2 November (Macao)
-  ImmaculateConception,        // 聖母無原罪瞻禮, 8 December (Macao)
-  WinterSolstice,              // 冬至, the day of the solar term (Macao)
-  ChristmasEve,                // 聖誕節前日 (Macao)
-  MacaoEstablishmentDay,       // 澳門特別行政區成立紀念日, 20 December
+  LunarNewYearsDay = 16,            // 農曆年初一 (Macao: 農曆正月初一)
+  SecondDayOfLunarNewYear = 17,     // 農曆年初二
+  ThirdDayOfLunarNewYear = 18,      // 農曆年初三
+  GoodFriday = 19,                  // 耶穌受難節 (Macao: 耶穌受難日)
+  DayAfterGoodFriday = 20,          // 耶穌受難節翌日 (Macao: 復活節前日)
+  EasterMonday = 21,                // 復活節星期一
+  BuddhasBirthday = 22,             // 佛誕 (Macao: 佛誕節), 四月初八
+  HongKongEstablishmentDay = 23,    // 香港特別行政區成立紀念日, 1 July
+  DayAfterMidAutumn = 24,           // 中秋節翌日
+  ChungYeung = 25,                  // 重陽節, 九月初九
+  ChristmasDay = 26,                // 聖誕節
+  FirstWeekdayAfterChristmas = 27,  // 聖誕節後第一個周日
+  DayAfterNationalDay = 28,         // 中華人民共和國國慶日翌日 (Macao)
+  AllSoulsDay = 29,                 // 追思節, 2 November (Macao)
+  ImmaculateConception = 30,        // 聖母無原罪瞻禮, 8 December (Macao)
+  WinterSolstice = 31,              // 冬至, the day of the solar term (Macao)
+  ChristmasEve = 32,                // 聖誕節前日 (Macao)
+  MacaoEstablishmentDay = 33,       // 澳門特別行政區成立紀念日, 20 December
 };
 
 // An item of a notice: one holiday, or two that a notice arranges together, in its order
@@ -103,12 +103,12 @@ struct HolidayItem {
 };
 
 enum class DayKind : int8_t {
-  Ordinary,       // no arrangement: a workday from Monday to Friday, a day off on Saturday and Sunday
-  DayOff,         // 休: a day off of a holiday
-  MakeUpWorkday,  // 班: a weekend day worked in exchange for a holiday's days off
+  Ordinary = 0,       // no arrangement: a workday from Monday to Friday, a day off on Saturday and Sunday
+  DayOff = 1,         // 休: a day off of a holiday
+  MakeUpWorkday = 2,  // 班: a weekend day worked in exchange for a holiday's days off
   // 休 of a year whose notice is not published: a day off the law fixes (法定), while the
   // notice may still move days around it; the year's make-up workdays are unknown.
-  StatutoryDayOff,
+  StatutoryDayOff = 3,
 };
 
 struct DayStatus {

@@ -28,10 +28,10 @@ namespace name_tables {
 struct Name;
 }
 
-enum class Script { Simplified, Traditional, English };
+enum class Script { Simplified = 0, Traditional = 1, English = 2 };
 
 // Whose usage Traditional characters follow.
-enum class TraditionalStandard { Taiwan, HongKong };
+enum class TraditionalStandard { Taiwan = 0, HongKong = 1 };
 
 class NONGLI_API Names {
  public:

@@ -18,7 +18,7 @@ namespace nongli {
 
 // Which day the 子时 from 23:00 to midnight belongs to: the next (the custom of 子初换日), or
 // the day on which it falls.
-enum class DayBoundary { At2300, AtMidnight };
+enum class DayBoundary { At2300 = 0, AtMidnight = 1 };
 
 struct TimeOfDay {
   int Hour = 0, Minute = 0;  // 0..23, 0..59, UTC+8
@@ -31,7 +31,7 @@ struct Pillars {
 
 // InvalidDate for a date that does not exist, OutOfRange outside -4712..9999, InvalidTime for an
 // hour outside 0..23 or a minute outside 0..59.
-NONGLI_API Result<Pillars> FourPillars(LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
+NONGLI_API Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                                        DayBoundary boundary = DayBoundary::At2300);
 
 }  // namespace nongli

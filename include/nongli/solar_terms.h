@@ -24,10 +24,10 @@ class LunarCalendar;
 // (中气, multiples of 30 degrees), which number the lunar months; odd ones the minor terms (节),
 // which begin the months of the 八字.
 enum class SolarTerm : int8_t {
-  ChunFen, QingMing, GuYu, LiXia, XiaoMan, MangZhong,       // 春分 清明 谷雨 立夏 小满 芒种
-  XiaZhi, XiaoShu, DaShu, LiQiu, ChuShu, BaiLu,             // 夏至 小暑 大暑 立秋 处暑 白露
-  QiuFen, HanLu, ShuangJiang, LiDong, XiaoXue, DaXue,       // 秋分 寒露 霜降 立冬 小雪 大雪
-  DongZhi, XiaoHan, DaHan, LiChun, YuShui, JingZhe,         // 冬至 小寒 大寒 立春 雨水 惊蛰
+  ChunFen = 0, QingMing = 1, GuYu = 2, LiXia = 3, XiaoMan = 4, MangZhong = 5,       // 春分 清明 谷雨 立夏 小满 芒种
+  XiaZhi = 6, XiaoShu = 7, DaShu = 8, LiQiu = 9, ChuShu = 10, BaiLu = 11,             // 夏至 小暑 大暑 立秋 处暑 白露
+  QiuFen = 12, HanLu = 13, ShuangJiang = 14, LiDong = 15, XiaoXue = 16, DaXue = 17,       // 秋分 寒露 霜降 立冬 小雪 大雪
+  DongZhi = 18, XiaoHan = 19, DaHan = 20, LiChun = 21, YuShui = 22, JingZhe = 23,         // 冬至 小寒 大寒 立春 雨水 惊蛰
 };
 
 constexpr int LongitudeOf(SolarTerm term) { return static_cast<int>(term) * 15; }
@@ -54,6 +54,6 @@ struct SolarTermEvent {
 // lost ten days to the reform (23, 大寒 to 冬至), and from 9256 on, where the Gregorian year and
 // the extrapolated delta-T let the terms fall days early (216 years: 9256 holds 25, 小寒 on 1
 // January and again on 31 December; 9999 holds 23, 大寒 to 冬至). OutOfRange outside -4712..9999.
-NONGLI_API Result<std::vector<SolarTermEvent>> SolarTermsOfYear(LunarCalendar& calendar, int32_t year);
+NONGLI_API Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year);
 
 }  // namespace nongli

@@ -50,7 +50,7 @@ struct Need {
 
 class BatchYears {
  public:
-  BatchYears(LunarCalendar& calendar, const std::vector<Need>& needs, unsigned threads) : calendar_(calendar) {
+  BatchYears(const LunarCalendar& calendar, const std::vector<Need>& needs, unsigned threads) : calendar_(calendar) {
     for (const Need& need : needs) {
       if (index_.emplace(need.Group, years_.size()).second) years_.push_back(need.Day);
     }
@@ -106,7 +106,7 @@ class BatchYears {
     done_.notify_all();
   }
 
-  LunarCalendar& calendar_;
+  const LunarCalendar& calendar_;
   std::vector<sys_days> years_;  // a day of each group, in the order of first need
   std::unordered_map<int64_t, std::size_t> index_;
   std::atomic<std::size_t> next_{0};  // the next year not claimed yet
@@ -118,7 +118,7 @@ class BatchYears {
 
 }  // namespace
 
-ConvertStream::ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
+ConvertStream::ConvertStream(Output& out, const LunarCalendar& calendar, std::function<void(const std::string&)> report,
                              unsigned threads, Direction direction, bool json, CalendarTexts texts, Voice messages)
     : out_(out),
       calendar_(calendar),

@@ -36,7 +36,7 @@ class ConvertStream {
   // With json, every line is answered as a JSON object (JSON Lines), and bad lines are reported
   // as objects with their number, input and message.
   // Reports are said in the messages' voice.
-  ConvertStream(Output& out, LunarCalendar& calendar, std::function<void(const std::string&)> report,
+  ConvertStream(Output& out, const LunarCalendar& calendar, std::function<void(const std::string&)> report,
                 unsigned threads, Direction direction = Direction::ToLunar, bool json = false,
                 CalendarTexts texts = CalendarTexts(), Voice messages = Voice(Language{Script::English}));
 
@@ -71,7 +71,7 @@ class ConvertStream {
   void Queue(QueuedLine line);
 
   Output& out_;
-  LunarCalendar& calendar_;
+  const LunarCalendar& calendar_;
   std::function<void(const std::string&)> report_;
   unsigned threads_;
   Direction direction_;

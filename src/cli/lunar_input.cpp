@@ -5,7 +5,7 @@
 
 namespace nongli::cli {
 
-CivilDate CivilDateOfLunarOrThrow(std::string_view text, int32_t thisYear, LunarCalendar& calendar) {
+CivilDate CivilDateOfLunarOrThrow(std::string_view text, int32_t thisYear, const LunarCalendar& calendar) {
   LunarDate lunar;
   Message error;
   if (!ParseLunarDate(text, thisYear, lunar, error)) throw UsageError(Say("%1$s: %2$s", {view::Quoted(text), error}));

@@ -14,6 +14,6 @@ namespace nongli::cli {
 
 // The date of a lunar date; a cyclic year alone is read near `thisYear`. Raises UsageError
 // naming the text when it is no lunar date or names no day.
-CivilDate CivilDateOfLunarOrThrow(std::string_view text, int32_t thisYear, LunarCalendar& calendar);
+CivilDate CivilDateOfLunarOrThrow(std::string_view text, int32_t thisYear, const LunarCalendar& calendar);
 
 }  // namespace nongli::cli

@@ -47,7 +47,7 @@ ShownMonth ShownMonthOf(year_month month) {
 }
 
 // The cyclic years of the month's first and last day, e.g. 癸卯兔 甲辰龙.
-std::string CyclicYearsOf(const MonthView& view, LunarCalendar& calendar, const CalendarTexts& texts) {
+std::string CyclicYearsOf(const MonthView& view, const LunarCalendar& calendar, const CalendarTexts& texts) {
   const auto year = [&](int day) {
     const int32_t lunarYear = calendar.DateOf(sys_days{MakeDate(view.Year, view.Month, day)}).value().Year;
     return texts.English() ? texts.CyclicYear(lunarYear) : texts.Zodiac(lunarYear);

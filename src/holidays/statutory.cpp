@@ -141,7 +141,7 @@ std::optional<HolidayLaw> LawOfYear(int32_t year) {
   return LawOf(*version);
 }
 
-std::vector<ArrangedDay> StatutoryDaysOf(LunarCalendar& calendar, int32_t year) {
+std::vector<ArrangedDay> StatutoryDaysOf(const LunarCalendar& calendar, int32_t year) {
   std::vector<ArrangedDay> days;
   if (year < FirstStatutoryYear || year > LastCivilYear) return days;
   // The solstice year of a civil year holds its 正月 to 冬月 and its 清明.

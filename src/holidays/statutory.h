@@ -24,7 +24,7 @@ std::optional<HolidayLaw> LawOfYear(int32_t year);
 // The statutory days off of a year, in date order, each of kind StatutoryDayOff; a day two
 // holidays share (中秋节 on 1 October) is one item of both, in the law's order. Empty before
 // FirstStatutoryYear. Pure; reads and fills `calendar`.
-std::vector<ArrangedDay> StatutoryDaysOf(LunarCalendar& calendar, int32_t year);
+std::vector<ArrangedDay> StatutoryDaysOf(const LunarCalendar& calendar, int32_t year);
 
 // The statutory days of the years asked for, computed once each and kept. May be shared
 // between threads: a year kept is read without a lock (one atomic load), a year computed under

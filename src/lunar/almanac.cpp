@@ -198,7 +198,7 @@ const Span* SpanHolding(const std::vector<Span>& spans, AlmanacKind kind, sys_da
 
 }  // namespace
 
-Result<DayAlmanac> AlmanacOfDay(LunarCalendar& calendar, const CivilDate& date) {
+Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& date) {
   if (!InCivilRange(date.Year)) {
     return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
                                             " to " + std::to_string(LastCivilYear)};
@@ -236,7 +236,7 @@ Result<DayAlmanac> AlmanacOfDay(LunarCalendar& calendar, const CivilDate& date) 
   return almanac;
 }
 
-Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(LunarCalendar& calendar, int32_t year) {
+Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year) {
   if (!InCivilRange(year)) return YearOutOfRange(year);
   const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
   std::vector<MoonPhaseEvent> phases = PhasesBetween(StoreOf(calendar), first, last);
@@ -247,7 +247,7 @@ Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(LunarCalendar& calendar, in
   return phases;
 }
 
-Result<std::vector<AlmanacEvent>> AlmanacOfYear(LunarCalendar& calendar, int32_t year) {
+Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year) {
   if (!InCivilRange(year)) return YearOutOfRange(year);
   const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));
@@ -280,7 +280,7 @@ Result<std::vector<AlmanacEvent>> AlmanacOfYear(LunarCalendar& calendar, int32_t
   return events;
 }
 
-Result<std::vector<PentadStart>> PentadsOfYear(LunarCalendar& calendar, int32_t year) {
+Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, int32_t year) {
   if (!InCivilRange(year)) return YearOutOfRange(year);
   const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));

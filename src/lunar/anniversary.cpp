@@ -6,7 +6,7 @@
 
 namespace nongli {
 
-std::optional<Anniversary> AnniversaryInYear(LunarCalendar& calendar, int32_t lunarYear, int month, bool leap, int day) {
+std::optional<Anniversary> AnniversaryInYear(const LunarCalendar& calendar, int32_t lunarYear, int month, bool leap, int day) {
   Anniversary anniversary;
   LunarDate asked{lunarYear, month, leap, day};
   Result<CivilDate> found = CivilDateOfLunar(calendar, asked);
@@ -26,7 +26,7 @@ std::optional<Anniversary> AnniversaryInYear(LunarCalendar& calendar, int32_t lu
   return anniversary;
 }
 
-std::vector<Anniversary> NextAnniversaries(LunarCalendar& calendar, int month, bool leap, int day,
+std::vector<Anniversary> NextAnniversaries(const LunarCalendar& calendar, int month, bool leap, int day,
                                            const CivilDate& from, int count) {
   std::vector<Anniversary> found;
   // A month or day that no year has is not looked for in every year to the end of the range.

@@ -114,7 +114,7 @@ uint64_t LunarCalendar::Store::YearsComputed() const {
   return computed_;
 }
 
-LunarCalendar::Store& StoreOf(LunarCalendar& calendar) { return *calendar.store_; }
+LunarCalendar::Store& StoreOf(const LunarCalendar& calendar) { return *calendar.store_; }
 
 bool InRange(sys_days day) { return day >= ToDays({FirstCivilYear, 1, 1}) && day <= ToDays({LastCivilYear, 12, 31}); }
 
@@ -133,8 +133,10 @@ std::string DayText(sys_days day) {
 LunarCalendar::LunarCalendar(std::size_t years) : store_(std::make_unique<Store>(years)) {}
 
 LunarCalendar::~LunarCalendar() = default;
+LunarCalendar::LunarCalendar(LunarCalendar&&) noexcept = default;
+LunarCalendar& LunarCalendar::operator=(LunarCalendar&&) noexcept = default;
 
-Result<LunarDate> LunarCalendar::DateOf(sys_days day) {
+Result<LunarDate> LunarCalendar::DateOf(sys_days day) const {
   if (!InRange(day)) {
     return Error{ErrorCode::OutOfRange, DayText(day) + " lies outside the years " +
                                             std::to_string(FirstCivilYear) + " to " + std::to_string(LastCivilYear)};
@@ -142,7 +144,7 @@ Result<LunarDate> LunarCalendar::DateOf(sys_days day) {
   return store_->DateOf(day);
 }
 
-Result<LunarDate> LunarCalendar::DateOf(const CivilDate& date) {
+Result<LunarDate> LunarCalendar::DateOf(const CivilDate& date) const {
   if (date.Year < FirstCivilYear || date.Year > LastCivilYear) {
     return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
                                             " to " + std::to_string(LastCivilYear)};
@@ -151,14 +153,14 @@ Result<LunarDate> LunarCalendar::DateOf(const CivilDate& date) {
   return store_->DateOf(ToDays(date));
 }
 
-void LunarCalendar::Prepare(std::span<const sys_days> days, unsigned threads) {
+void LunarCalendar::Prepare(std::span<const sys_days> days, unsigned threads) const {
   std::vector<int32_t> years;
   for (const sys_days day : days)
     if (InRange(day)) years.push_back(SolsticeYearNear(day));
   store_->Prepare(std::move(years), threads);
 }
 
-void LunarCalendar::Prepare(sys_days day) {
+void LunarCalendar::Prepare(sys_days day) const {
   if (InRange(day)) store_->PlaceOf(day);
 }
 

@@ -53,7 +53,7 @@ class LunarCalendar::Store {
   uint64_t computed_ = 0;
 };
 
-LunarCalendar::Store& StoreOf(LunarCalendar& calendar);
+LunarCalendar::Store& StoreOf(const LunarCalendar& calendar);
 
 // Whether a day lies in -4712-01-01 .. 9999-12-31.
 bool InRange(sys_days day);

@@ -267,7 +267,7 @@ std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& d
   return festivals.back();
 }
 
-Result<std::vector<Festival>> FestivalsOfDay(LunarCalendar& calendar, const CivilDate& date) {
+Result<std::vector<Festival>> FestivalsOfDay(const LunarCalendar& calendar, const CivilDate& date) {
   if (!date.ok() || date.Year < 1 || date.Year > LastCivilYear) {
     return Error{ErrorCode::OutOfRange, "the festivals are known for the days of the years 1 to 9999"};
   }
@@ -300,7 +300,7 @@ StarSign StarSignOf(int month, int day) {
   return day <= entry.LastDayOfFirst ? entry.First : entry.Second;
 }
 
-Result<std::vector<YearEvent>> EventsOfYear(LunarCalendar& calendar, int32_t year) {
+Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32_t year) {
   if (year < 1 || year > LastCivilYear) {
     return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years 1 to 9999"};
   }

@@ -25,7 +25,7 @@ std::string LunarText(const LunarDate& lunar) {
 
 }  // namespace
 
-Result<CivilDate> CivilDateOfLunar(LunarCalendar& calendar, const LunarDate& lunar) {
+Result<CivilDate> CivilDateOfLunar(const LunarCalendar& calendar, const LunarDate& lunar) {
   if (lunar.Month < 1 || lunar.Month > 12) {
     return Error{ErrorCode::InvalidMonth, LunarText(lunar) + ": months run from 1 to 12"};
   }

@@ -22,7 +22,7 @@ struct Jie {
 };
 
 // The 节 (the minor terms) of the solstice years around a civil year, in order.
-std::vector<Jie> JieAround(LunarCalendar& calendar, int32_t civilYear) {
+std::vector<Jie> JieAround(const LunarCalendar& calendar, int32_t civilYear) {
   std::vector<Jie> terms;
   const int32_t year = AstronomicalYear(civilYear);
   for (int32_t solsticeYear = year - 1; solsticeYear <= year + 2; ++solsticeYear) {
@@ -39,7 +39,7 @@ std::vector<Jie> JieAround(LunarCalendar& calendar, int32_t civilYear) {
 
 }  // namespace
 
-Result<Pillars> FourPillars(LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
+Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                             DayBoundary boundary) {
   if (date.Year < FirstCivilYear || date.Year > LastCivilYear) {
     return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +

@@ -37,7 +37,7 @@ CivilMoment CivilMomentOf(const CalendarEvent& event) {
   return result;
 }
 
-Result<std::vector<SolarTermEvent>> SolarTermsOfYear(LunarCalendar& calendar, int32_t year) {
+Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year) {
   if (!InCivilRange(year)) return YearOutOfRange(year);
   // Each solstice year holds its terms 0..23 (大雪 of the year before to 小雪); a civil year's
   // lie in its own and the next, and, where the Julian calendar has drifted, the one before.
@@ -53,7 +53,7 @@ Result<std::vector<SolarTermEvent>> SolarTermsOfYear(LunarCalendar& calendar, in
   return terms;
 }
 
-Result<SolsticeYear> SolsticeYearOf(LunarCalendar& calendar, int32_t year) {
+Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year) {
   // The year after the last holds the months that begin in the last days of the range.
   if (!InCivilRange(year) && year != LastCivilYear + 1) return YearOutOfRange(year);
   const int32_t solsticeYear = AstronomicalYear(year);

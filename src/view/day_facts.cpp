@@ -28,7 +28,7 @@ std::optional<GregorianDate> GridDateOf(sys_days day) {
   return date;
 }
 
-DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar, const DateFormat& format,
+DayFacts FactsOfShownDay(const MonthView& view, int day, const LunarCalendar& calendar, const DateFormat& format,
                          const Voice& voice) {
   const Names& names = voice.names();
   DayFacts facts;
@@ -43,7 +43,7 @@ DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar
   return facts;
 }
 
-DayFacts FactsOfDate(const CivilDate& date, LunarCalendar& calendar, const DateFormat& format, const Voice& voice) {
+DayFacts FactsOfDate(const CivilDate& date, const LunarCalendar& calendar, const DateFormat& format, const Voice& voice) {
   const Names& names = voice.names();
   const sys_days day = ToDays(date);
   if (const std::optional<GregorianDate> shown = GridDateOf(day)) {
@@ -68,7 +68,7 @@ void AddHolidayFacts(DayFacts& facts, const HolidayCalendar& holidays, const Voi
   facts.HolidayLine = HolidayLine(*facts.Holiday, facts.Date.Year, holidays, voice);
 }
 
-void AddAlmanacFacts(DayFacts& facts, LunarCalendar& calendar, const Voice& voice) {
+void AddAlmanacFacts(DayFacts& facts, const LunarCalendar& calendar, const Voice& voice) {
   Result<DayAlmanac> almanac = AlmanacOfDay(calendar, facts.Date);
   if (!almanac) return;
   facts.Almanac = std::move(almanac).value();

@@ -47,19 +47,19 @@ struct DayFacts {
 
 // A day of the shown month (1..view.DaysInMonth), with the date in the format's short pattern
 // and the festival line read from its cell, in the voice's language.
-DayFacts FactsOfShownDay(const MonthView& view, int day, LunarCalendar& calendar, const DateFormat& format,
+DayFacts FactsOfShownDay(const MonthView& view, int day, const LunarCalendar& calendar, const DateFormat& format,
                          const Voice& voice);
 
 // Any valid civil date: a day the month grid shows through its month view (the Gregorian month
 // that holds the day), any other with no festival line. The date text is ISO (-0100-03-05)
 // where the date is not the grid's (a Julian date before 1582-10-15).
-DayFacts FactsOfDate(const CivilDate& date, LunarCalendar& calendar, const DateFormat& format, const Voice& voice);
+DayFacts FactsOfDate(const CivilDate& date, const LunarCalendar& calendar, const DateFormat& format, const Voice& voice);
 
 // Adds the day's holiday status and line to the facts.
 void AddHolidayFacts(DayFacts& facts, const HolidayCalendar& holidays, const Voice& voice);
 
 // Adds the day's almanac and its line; a day outside the almanac's years has neither.
-void AddAlmanacFacts(DayFacts& facts, LunarCalendar& calendar, const Voice& voice);
+void AddAlmanacFacts(DayFacts& facts, const LunarCalendar& calendar, const Voice& voice);
 
 // The date under which the month grid, which counts Gregorian days of the years 1..9999,
 // shows a day; none for a day outside those years.

@@ -28,12 +28,6 @@
 
 namespace nongli {
 
-struct LunarMonthDay {
-  int Month = 1;  // 1..12
-  bool Leap = false;
-  int Day = 1;    // 1..30
-};
-
 // The month and day of a lunar date, as an anniversary keeps them: a year written with them is
 // left aside (丙午年三月初八 is 三月初八). On failure false, and error says what is wrong.
 bool ParseLunarMonthDay(std::string_view text, LunarMonthDay& monthDay, Message& error);

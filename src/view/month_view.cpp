@@ -19,7 +19,7 @@ sys_days DayOf(const CivilMoment& moment) { return ToDays(moment.Date); }
 // The markers of a Gregorian year: the terms and month starts of its solstice year, with the
 // 大雪 and 冬至 of the year also where the year has no thirteenth month to list them, and the
 // first month of the next solstice year, which may begin in late December.
-std::vector<Marker> MarkersOf(int year, int month, LunarCalendar& calendar) {
+std::vector<Marker> MarkersOf(int year, int month, const LunarCalendar& calendar) {
   const SolsticeYear solstice = SolsticeYearOf(calendar, year).value();
   std::vector<Marker> markers;
   for (std::size_t j = 0; 2 * j + 1 < solstice.Terms.size(); ++j) {
@@ -62,7 +62,7 @@ void Show(MonthCell& cell, CellKind kind, uint32_t color, std::optional<SolarTer
 
 // The traditional days of the almanac in the civil years of a month's first and last days:
 // one year, but for a Gregorian month before 1582-10-15 that reaches into the next Julian year.
-std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, LunarCalendar& calendar) {
+std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, const LunarCalendar& calendar) {
   std::vector<int32_t> years = {CivilDateOf(first).Year};
   if (CivilDateOf(last).Year != years.front()) years.push_back(CivilDateOf(last).Year);
   std::vector<AlmanacEvent> days;
@@ -75,7 +75,7 @@ std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, Lunar
 }
 
 // Day d of the shown month into position k.
-void DrawDay(MonthView& view, LunarCalendar& calendar, const std::vector<Marker>& markers,
+void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<Marker>& markers,
              const std::vector<AlmanacEvent>& traditional, int d, int k) {
   MonthCell& cell = view.Cells[static_cast<std::size_t>(k)];
   cell.DayText = std::to_string(d);
@@ -168,7 +168,7 @@ std::optional<std::string> FestivalLine(const MonthView& view, int day, const Na
   return festival ? names.ShortOf(*cell.Festival) : CellName(cell, names);
 }
 
-MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar) {
+MonthView BuildMonthView(GregorianDate date, const LunarCalendar& calendar) {
   MonthView view;
   view.Year = YearOf(date);
   view.Month = MonthOf(date);

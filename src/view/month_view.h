@@ -87,7 +87,7 @@ std::optional<std::string> FestivalLine(const MonthView& view, int day, const Na
 // Gregorian month too); a traditional day of the almanac (龙抬头, 寒食节 ...) only where the cell
 // still shows the plain lunar day. Errors before the days are drawn propagate; an error while
 // drawing them leaves the remaining days hidden and Complete false.
-MonthView BuildMonthView(GregorianDate date, LunarCalendar& calendar);
+MonthView BuildMonthView(GregorianDate date, const LunarCalendar& calendar);
 
 // Sets the holiday status of every visible cell: a day off (休) or make-up workday (班) where a
 // notice arranges the day. Safe on several threads with one HolidayCalendar.

@@ -30,7 +30,7 @@ constexpr std::size_t MaxPreparedDays = 4;
 // One calendar that keeps every year, and one that keeps a single year and so empties its store
 // on nearly every call (one call in eight, as its years are computed anew each time): their
 // years cost far more than a run.
-LunarCalendar& Calendar(bool small) {
+const LunarCalendar& Calendar(bool small) {
   static LunarCalendar all;
   static LunarCalendar one(1);
   return small ? one : all;
@@ -143,7 +143,7 @@ void CheckYearOfTerms(const std::vector<SolarTermEvent>& terms, int32_t year) {
   }
 }
 
-void DateOfCivil(Numbers& in, LunarCalendar& calendar) {
+void DateOfCivil(Numbers& in, const LunarCalendar& calendar) {
   const CivilDate date = in.Date();
   const Result<LunarDate> lunar = calendar.DateOf(date);
   Require(lunar.ok() == date.ok());
@@ -157,7 +157,7 @@ void DateOfCivil(Numbers& in, LunarCalendar& calendar) {
   Require(back.ok() && *back == date);
 }
 
-void DateOfDay(Numbers& in, LunarCalendar& calendar) {
+void DateOfDay(Numbers& in, const LunarCalendar& calendar) {
   const sys_days day = in.Day();
   const Result<LunarDate> lunar = calendar.DateOf(day);
   Require(lunar.ok() == InRange(day));
@@ -175,7 +175,7 @@ void DateOfDay(Numbers& in, LunarCalendar& calendar) {
   }
 }
 
-void LunarBack(Numbers& in, LunarCalendar& calendar) {
+void LunarBack(Numbers& in, const LunarCalendar& calendar) {
   const LunarDate lunar{in.Int(FirstCivilYear - 1, LastCivilYear), in.Int(1, 12), in.Byte() % 2 == 1, in.Int(1, 30),
                         in.Int(29, 30)};
   const Result<CivilDate> civil = CivilDateOfLunar(calendar, lunar);
@@ -188,7 +188,7 @@ void LunarBack(Numbers& in, LunarCalendar& calendar) {
   Require(back.Year == lunar.Year && back.Month == lunar.Month && back.Leap == lunar.Leap && back.Day == lunar.Day);
 }
 
-void YearTables(Numbers& in, LunarCalendar& calendar) {
+void YearTables(Numbers& in, const LunarCalendar& calendar) {
   const int32_t year = in.Year();
   switch (in.Byte() % 6) {
     case 0:
@@ -229,7 +229,7 @@ void YearTables(Numbers& in, LunarCalendar& calendar) {
   }
 }
 
-void DayFacts(Numbers& in, LunarCalendar& calendar) {
+void DayFacts(Numbers& in, const LunarCalendar& calendar) {
   const CivilDate date = in.Date();
   switch (in.Byte() % 3) {
     case 0: {
@@ -253,7 +253,7 @@ void DayFacts(Numbers& in, LunarCalendar& calendar) {
   }
 }
 
-void Anniversaries(Numbers& in, LunarCalendar& calendar) {
+void Anniversaries(Numbers& in, const LunarCalendar& calendar) {
   const int month = in.Int(1, 12), day = in.Int(1, 30);
   const bool leap = in.Byte() % 2 == 1;
   if (in.Byte() % 2) {
@@ -329,7 +329,7 @@ void HolidayDays(Numbers& in) {
   }
 }
 
-void Prepare(Numbers& in, LunarCalendar& calendar) {
+void Prepare(Numbers& in, const LunarCalendar& calendar) {
   std::vector<sys_days> days;
   for (std::size_t n = in.Byte() % (MaxPreparedDays + 1); n > 0; --n) days.push_back(in.Day());
   calendar.Prepare(days, 1 + in.Byte() % 2);
@@ -376,7 +376,7 @@ void NamesOfNumbers(Numbers& in) {
 
 void Call(Numbers& in) {
   const uint8_t what = in.Byte();
-  LunarCalendar& calendar = Calendar(what >= 0xe0);
+  const LunarCalendar& calendar = Calendar(what >= 0xe0);
   switch (what % 11) {
     case 0: DateOfCivil(in, calendar); break;
     case 1: DateOfDay(in, calendar); break;

@@ -18,7 +18,7 @@ namespace {
 using namespace nongli;
 
 // One calendar for every run: its year tables cost far more than a run.
-LunarCalendar& Calendar() {
+const LunarCalendar& Calendar() {
   static LunarCalendar calendar;
   return calendar;
 }

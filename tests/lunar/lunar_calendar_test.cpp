@@ -34,7 +34,7 @@ void ExpectSameMonths(const SolsticeYearMonths& kept, const SolsticeYearMonths& 
   }
 }
 
-LunarDate DateIn(LunarCalendar& calendar, const CivilDate& date) { return calendar.DateOf(date).value(); }
+LunarDate DateIn(const LunarCalendar& calendar, const CivilDate& date) { return calendar.DateOf(date).value(); }
 
 // Lookups compute the months of a solstice year once; a day from about 21 December on looks in
 // the next year's first, and one before that year's first month in the year before.
@@ -181,7 +181,7 @@ TEST(LunarCalendar, PrepareOnTwoThreadsMatchesOneByOne) {
 }
 
 // The lunar date of every tenth day of the given civil years.
-std::vector<LunarDate> Lookups(LunarCalendar& calendar, const std::vector<int32_t>& years) {
+std::vector<LunarDate> Lookups(const LunarCalendar& calendar, const std::vector<int32_t>& years) {
   std::vector<LunarDate> dates;
   for (int32_t year : years)
     for (int month = 1; month <= 12; ++month)
@@ -218,7 +218,7 @@ TEST(LunarCalendar, TwoThreadsAtOnceGetWhatOneThreadGets) {
     std::vector<std::thread> threads;
     for (int t = 0; t < 2; ++t) {
       const int years = c.SameYears ? 0 : t;
-      LunarCalendar& calendar = c.Shared ? shared : own[t];
+      const LunarCalendar& calendar = c.Shared ? shared : own[t];
       threads.emplace_back([&found, &yearsOf, &calendar, t, years] { found[t] = Lookups(calendar, yearsOf[years]); });
     }
     for (std::thread& thread : threads) thread.join();

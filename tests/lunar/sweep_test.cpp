@@ -39,7 +39,7 @@ struct Report {
   std::vector<ReportLine> Lines;
 };
 
-LunarCalendar& SharedCalendar() {
+const LunarCalendar& SharedCalendar() {
   static LunarCalendar calendar;
   return calendar;
 }
