@@ -7,6 +7,8 @@
 
 #include <cstdint>
 
+#include "nongli/export.h"
+
 namespace nongli {
 
 struct CyclePlace {
