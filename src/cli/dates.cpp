@@ -32,8 +32,8 @@ std::optional<int> MonthNamed(std::string_view text) {
   const Names english(Script::English), chinese;
   for (int m = 1; m <= 12; ++m) {
     // An English name or any beginning of it from three letters on (feb, sept).
-    if (typed.size() >= 3 && lower(english.GregorianMonth(m)).starts_with(typed)) return m;
-    if (text == chinese.GregorianMonth(m)) return m;
+    if (typed.size() >= 3 && lower(english.GregorianMonth(std::chrono::month(static_cast<unsigned>(m)))).starts_with(typed)) return m;
+    if (text == chinese.GregorianMonth(std::chrono::month(static_cast<unsigned>(m)))) return m;
   }
   // 2月
   if (text.ends_with("月")) {

@@ -143,8 +143,8 @@ Json FactsJson(const DayFacts& facts, const InfoExtras& extras, const Context& c
   const Names chinese;
   Json json = {{"date", IsoDateText(facts.Date)},
                {"lunarYear", facts.Lunar.Year},
-               {"lunarMonthName", chinese.LunarMonth(facts.Lunar.Month, facts.Lunar.Leap)},
-               {"lunarDay", chinese.LunarDay(facts.Lunar.Day)},
+               {"lunarMonthName", chinese.LunarMonth(facts.Lunar.Month, facts.Lunar.Leap).value()},
+               {"lunarDay", chinese.LunarDay(facts.Lunar.Day).value()},
                {"lunarDateText", facts.LunarDateText},
                {"zodiacYearText", facts.ZodiacText},
                {"starSign", facts.StarSign},
@@ -179,7 +179,7 @@ Json FactsJson(const DayFacts& facts, const InfoExtras& extras, const Context& c
   if (facts.Almanac) json["almanac"] = AlmanacJson(*facts.Almanac, context);
   if (!Translating(texts)) return json;
   std::vector<TextField> fields = {{"lunarMonthName", texts.MonthName(facts.Lunar.Month, facts.Lunar.Leap)},
-                                   {"lunarDay", texts.Name().LunarDay(facts.Lunar.Day)},
+                                   {"lunarDay", texts.Name().LunarDay(facts.Lunar.Day).value()},
                                    {"lunarDateText", texts.LunarDate(facts.Lunar)},
                                    {"zodiacYearText", texts.Zodiac(facts.Lunar.Year)},
                                    {"starSign", texts.Name().Of(facts.Sign)},
@@ -203,7 +203,7 @@ Json TermsJson(const SolsticeYear& year, const Context& context) {
                                  {"time", IsoMomentText(term.Time)}}));
     }
     const LunarMonthInfo& month = row.Month;
-    Json json = {{"name", chinese.LunarMonth(month.Number, month.Leap)},
+    Json json = {{"name", chinese.LunarMonth(month.Number, month.Leap).value()},
                  {"text", chinese.MonthStart(month.Number, month.Leap, month.Days)},
                  {"number", month.Number},
                  {"leap", month.Leap},

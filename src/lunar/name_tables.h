@@ -252,6 +252,13 @@ inline constexpr std::array<Name, 7> WeekdayHeadings = {{{"日", "Su"}, {"一", 
 inline constexpr Name LeapMark = {"闰", "Leap"};
 inline constexpr Name MonthWord = {"月", "Month"};
 inline constexpr std::array<Name, 2> MonthSizes = {{{"小", "short"}, {"大", "long"}}};
+// The year of a lunar date (甲辰年正月初一), and the words around a day of a period (三九第5天);
+// the English forms are written out where they are made.
+inline constexpr Name YearWord = {"年", ""};
+struct Around {
+  Name First, Second;
+};
+inline constexpr Around DayOfPeriod = {{"第", ""}, {"天", ""}};
 
 // The four principal phases of the Moon, as the almanacs and the U.S. Naval Observatory name them.
 inline constexpr std::array<IdentifiedName, 4> MoonPhases = {{

@@ -134,7 +134,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
 std::string CellName(const MonthCell& cell, const Names& names) {
   switch (cell.Kind) {
     case CellKind::LunarDay:
-      return names.LunarDay(cell.Lunar.Day);
+      return names.LunarDay(cell.Lunar.Day).value();
     case CellKind::MonthStart:
       return names.MonthStart(cell.Lunar.Month, cell.Lunar.Leap, cell.Lunar.MonthDays);
     case CellKind::SolarTerm:

@@ -43,7 +43,7 @@ std::vector<std::string> EnglishLines(const SolsticeYear& year, const Names& eng
               IsoMomentText(term.Time) + "   ";
     }
     const LunarMonthInfo& month = row.Month;
-    line += english.LunarMonth(month.Number, month.Leap) + " (" + std::to_string(month.Days) + " days) " +
+    line += english.LunarMonth(month.Number, month.Leap).value() + " (" + std::to_string(month.Days) + " days) " +
             IsoMomentText(month.NewMoon);
     lines.push_back(std::move(line));
   }
