@@ -48,11 +48,8 @@ class NONGLI_API Names {
 
   std::string Of(SolarTerm term) const;      // 立春; Start of Spring
   // A festival's full name: 国际博物馆日; International Museum Day. Lists, info panels and
-  // calendars give it.
+  // calendars give it; the forms a day cell has room for are the programs' own.
   std::string Of(Festival festival) const;
-  // The form a day cell has room for: 博物馆 (the full name where it fits: 中秋节); in English the
-  // full name, as an English cell shows the lunar day instead.
-  std::string ShortOf(Festival festival) const;
   std::string Of(StarSign sign) const;       // 水瓶座; Aquarius
   std::string Of(Holiday holiday) const;     // 国庆节; National Day
   std::string Of(const HolidayItem& item) const;  // 中秋节、国庆节; Mid-Autumn Festival and National Day
@@ -85,18 +82,9 @@ class NONGLI_API Names {
   // 甲辰年正月初一; Month 1, Day 1, Jiachen 甲辰 (Year of the Dragon)
   std::string LunarDateText(const LunarDate& date) const;
 
-  // A day cell has room for a few characters: the lunar day (初一; 1) and the month on its
-  // first day (正月, 闰四月; M1, LM4).
-  std::string LunarDayShort(int day) const;
-  std::string LunarMonthShort(int month, bool leap) const;
-  // A month start as the solar-term table writes it: the month's stem, 闰 or 月, and 大 for 30
-  // days or 小 for 29 (腊月大, 四闰小); in English Month 12 begins, Leap Month 4 begins.
-  std::string MonthStart(int month, bool leap, int days) const;
-
   std::string GregorianMonth(std::chrono::month month) const;        // 一月; January
   std::string Weekday(std::chrono::weekday weekday) const;           // 星期日; Sunday
   std::string WeekdayShort(std::chrono::weekday weekday) const;      // 星期日; Sun
-  std::string WeekdayHeading(std::chrono::weekday weekday) const;    // a grid column's: 日; Su
 
   // Any Chinese text in this script: converted for Traditional, as it is otherwise; the names
   // with a Traditional form of their own keep it inside the text. InvalidText for bytes that

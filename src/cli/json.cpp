@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "view/cell_names.h"
 #include "view/holiday_text.h"
 #include "view/solar_term_table.h"
 
@@ -204,7 +205,7 @@ Json TermsJson(const SolsticeYear& year, const Context& context) {
     }
     const LunarMonthInfo& month = row.Month;
     Json json = {{"name", chinese.LunarMonth(month.Number, month.Leap).value()},
-                 {"text", chinese.MonthStart(month.Number, month.Leap, month.Days)},
+                 {"text", MonthStart(month.Number, month.Leap, month.Days, chinese)},
                  {"number", month.Number},
                  {"leap", month.Leap},
                  {"monthDays", month.Days},
@@ -212,7 +213,7 @@ Json TermsJson(const SolsticeYear& year, const Context& context) {
     if (Translating(texts)) {
       AddTranslation(json, texts,
                      {{"name", texts.MonthName(month.Number, month.Leap)},
-                      {"text", texts.Name().MonthStart(month.Number, month.Leap, month.Days)}});
+                      {"text", MonthStart(month.Number, month.Leap, month.Days, texts.Name())}});
     }
     months.push_back(std::move(json));
   }

@@ -65,10 +65,7 @@ class Names::Converter {
     for (const std::string_view day : tables::LunarDays) Add(day);
     for (const std::string_view stem : tables::LunarMonthStems) Add(stem);
     for (const auto& entry : tables::SolarTerms) addIdentified(entry);
-    for (const auto& entry : tables::Festivals) {
-      Add(entry.Full.Chinese);
-      Add(entry.Cell.Chinese);
-    }
+    for (const auto& entry : tables::Festivals) Add(entry.Full.Chinese);
     for (const auto& entry : tables::Holidays) addIdentified(entry);
     for (const auto& entry : tables::Regions) addIdentified(entry);
     for (const auto& entry : tables::DayKinds) addIdentified(entry);
@@ -76,8 +73,6 @@ class Names::Converter {
     for (const auto& entry : tables::GregorianMonths) addName(entry);
     for (const auto& entry : tables::Weekdays) addName(entry);
     for (const auto& entry : tables::WeekdaysShort) addName(entry);
-    for (const auto& entry : tables::WeekdayHeadings) addName(entry);
-    for (const auto& entry : tables::MonthSizes) addName(entry);
     for (const auto& entry : tables::MoonPhases) addIdentified(entry);
     for (const auto& entry : tables::NinePeriods) addIdentified(entry);
     for (const auto& entry : tables::DogPeriods) addIdentified(entry);
@@ -156,9 +151,7 @@ Result<std::string> Names::Text(std::string_view simplified) const {
     }
   };
   for (const tables::Name& entry : tables::Branches) keepForm(entry);
-  // The full names first: a short form may lie inside its full name (無菸日 in 世界無菸日).
   for (const tables::FestivalName& entry : tables::Festivals) keepForm(entry.Full);
-  for (const tables::FestivalName& entry : tables::Festivals) keepForm(entry.Cell);
   for (const tables::Name& entry : tables::StarSigns) keepForm(entry);
   for (const tables::IdentifiedName& entry : tables::TraditionalDays) keepForm(entry.Text);
   for (const tables::Name& entry : tables::Pentads) keepForm(entry);
@@ -315,35 +308,6 @@ std::string Names::Weekday(std::chrono::weekday weekday) const {
 std::string Names::WeekdayShort(std::chrono::weekday weekday) const {
   if (!weekday.ok()) return std::string();
   return In(tables::WeekdaysShort[weekday.c_encoding()]);
-}
-
-std::string Names::ShortOf(Festival festival) const {
-  const tables::FestivalName* entry = EntryOf(tables::Festivals, festival);
-  if (!entry) return std::string();
-  return entry->Cell.Chinese.empty() || script_ == Script::English ? In(entry->Full) : In(entry->Cell);
-}
-
-std::string Names::LunarDayShort(int day) const {
-  if (day < 1 || day > 30) return std::string();
-  return script_ == Script::English ? std::to_string(day) : DayOf(day);
-}
-
-std::string Names::LunarMonthShort(int month, bool leap) const {
-  if (month < 1 || month > 12) return std::string();
-  if (script_ != Script::English) return MonthOf(month, leap);
-  return (leap ? "LM" : "M") + std::to_string(month);
-}
-
-std::string Names::MonthStart(int month, bool leap, int days) const {
-  if (month < 1 || month > 12) return std::string();
-  const tables::Name& size = tables::MonthSizes[days > 29 ? 1 : 0];
-  if (script_ == Script::English) return MonthOf(month, leap) + " begins";
-  return MonthStemOf(month) + In(leap ? tables::LeapMark : tables::MonthWord) + In(size);
-}
-
-std::string Names::WeekdayHeading(std::chrono::weekday weekday) const {
-  if (!weekday.ok()) return std::string();
-  return In(tables::WeekdayHeadings[weekday.c_encoding()]);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "view/cell_names.h"
 #include "view/month_view.h"
 
 namespace nongli {
@@ -61,7 +62,7 @@ std::vector<std::string> SolarTermTableLines(const SolsticeYear& year, const Nam
       line += names.Of(term.Term) + ": " + TableTimeText(term.Time) + " ";
     }
     const LunarMonthInfo& month = row.Month;
-    line += names.MonthStart(month.Number, month.Leap, month.Days) + ": " + TableTimeText(month.NewMoon);
+    line += MonthStart(month.Number, month.Leap, month.Days, names) + ": " + TableTimeText(month.NewMoon);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -298,7 +298,6 @@ void GregorianDays(Numbers& in) {
   const std::chrono::year_month_day date{std::chrono::year{static_cast<int16_t>(in.Raw(2))},
                                          std::chrono::month{in.Byte()}, std::chrono::day{in.Byte()}};
   (void)GregorianFestivalsOf(date);
-  (void)GregorianFestivalOf(date);
   (void)StarSignOf(in.Int(1, 12), in.Int(1, 31));
   const LunarDate lunar{in.Year(), in.Int(1, 12), in.Byte() % 2 == 1, in.Int(1, 30), in.Int(29, 30)};
   (void)LunarFestivalOn(lunar);

@@ -204,8 +204,8 @@ const std::map<std::string, Festival>& FestivalKeys() {
   return keys;
 }
 
-// Every festival's full name in the three scripts, and the short form of a day cell ("-": the
-// full name fits), which English does not have.
+// Every festival's full name in the three scripts (the short forms of a day cell are the view's:
+// tests/view/cell_names_test.cpp).
 TEST(Names, EveryFestival) {
   std::size_t found = 0;
   for (const Row& row : RowsOf("festivals.txt")) {
@@ -213,8 +213,6 @@ TEST(Names, EveryFestival) {
     if (key == FestivalKeys().end()) continue;
     const Festival festival = key->second;
     ExpectNames({row[1], row[2], row[3]}, 0, [festival](const Names& n) { return n.Of(festival); }, row[0]);
-    const Row cell = row.at(5) == "-" ? Row{row[1], row[2], row[3]} : Row{row.at(5), row.at(6), row[3]};
-    ExpectNames(cell, 0, [festival](const Names& n) { return n.ShortOf(festival); }, row[0]);
     ++found;
   }
   EXPECT_EQ(found, FestivalKeys().size()) << "a key of the table is missing from the file";
@@ -249,22 +247,6 @@ TEST(Names, FestivalsFromTheYearTheyWereFirstHeld) {
     ++dated;
   }
   EXPECT_GT(dated, 30u);
-}
-
-// A day cell has room for three characters: every festival's short form fits, in every script
-// and usage.
-TEST(Names, FestivalShortFormsFitADayCell) {
-  const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
-  for (int i = 0; i < FestivalCount; ++i) {
-    const auto festival = static_cast<Festival>(i);
-    for (const Names* names : {&AllScripts().Simplified, &AllScripts().Traditional, &hongKong}) {
-      const std::string text = names->ShortOf(festival);
-      std::size_t characters = 0;
-      for (const unsigned char c : text) characters += (c & 0xC0) != 0x80;
-      EXPECT_GE(characters, 1u) << names->Of(festival);
-      EXPECT_LE(characters, 3u) << text << " (" << names->Of(festival) << ")";
-    }
-  }
 }
 
 // The traditional days the almanac marks, by the file's keys.
@@ -363,18 +345,16 @@ TEST(Names, GregorianMonthsAndWeekdays) {
   }
 }
 
-// Hong Kong writes some names otherwise than Taiwan, in full names and short forms alike, and
-// a text that holds them keeps the form of each usage.
+// Hong Kong writes some names otherwise than Taiwan, and a text that holds them keeps the form
+// of each usage.
 TEST(Names, HongKongUsage) {
   const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
   EXPECT_EQ(hongKong.Of(Festival::NoTobaccoDay), "世界無煙日");
-  EXPECT_EQ(hongKong.ShortOf(Festival::NoTobaccoDay), "無煙日");
   EXPECT_EQ(hongKong.Of(Festival::HealthDay), "世界衞生日");
-  EXPECT_EQ(hongKong.ShortOf(Festival::HealthDay), "衞生日");
   EXPECT_EQ(hongKong.Of(Festival::SpringFestival), "春節");
-  EXPECT_EQ(hongKong.Text("5月31日是世界无烟日（无烟日）").value(), "5月31日是世界無煙日（無煙日）");
-  EXPECT_EQ(AllScripts().Traditional.Text("5月31日是世界无烟日（无烟日）").value(), "5月31日是世界無菸日（無菸日）");
-  EXPECT_EQ(AllScripts().Traditional.Text("世界湿地日、湿地日").value(), "世界濕地日、濕地日");
+  EXPECT_EQ(hongKong.Text("5月31日是世界无烟日").value(), "5月31日是世界無煙日");
+  EXPECT_EQ(AllScripts().Traditional.Text("5月31日是世界无烟日").value(), "5月31日是世界無菸日");
+  EXPECT_EQ(AllScripts().Traditional.Text("世界湿地日").value(), "世界濕地日");
 }
 
 TEST(Names, DatesAndYears) {

@@ -23,6 +23,7 @@
 #include <nongli/names.h>
 #include "lunar/solar_terms.h"
 #include "report_lines.h"
+#include "view/cell_names.h"
 #include "view/month_view.h"
 #include "view/solar_term_table.h"
 
@@ -140,7 +141,7 @@ TEST(SolarTermSweep, EveryDayFrom1800To2200LiesInAListedMonth) {
       const sys_days first = ToDays(row.Month.NewMoon.Date);
       const LunarDate lunar = calendar.DateOf(first).value();
       const std::string where =
-          DateOfDay(first) + " " + Names().MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days);
+          DateOfDay(first) + " " + MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days, Names());
       EXPECT_EQ(lunar, (LunarDate{row.Month.LunarYear, row.Month.Number, row.Month.Leap, 1, row.Month.Days})) << where;
       const LunarDate last = calendar.DateOf(first + std::chrono::days{row.Month.Days - 1}).value();
       EXPECT_EQ(last.Day, row.Month.Days) << where;
