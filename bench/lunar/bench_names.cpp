@@ -1,5 +1,6 @@
-// Costs of a name: a festival's and a lunar date's, in each script. A Traditional name should
-// cost about what a Simplified one does, as both come from tables made once.
+// Costs of a name: a festival's and a lunar date's, in each script, and of making the names. A
+// Traditional name should cost about what a Simplified one does (within twice), as both come
+// from tables made once.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -45,6 +46,16 @@ void BM_LunarDateName(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_LunarDateName)->DenseRange(0, 3)->Unit(benchmark::kNanosecond);
+
+// Making a Names: for Traditional, loading OpenCC's dictionaries and converting every name of
+// the tables once.
+void BM_MakeNames(benchmark::State& state) {
+  for (auto _ : state) {
+    Names names = NamesOf(state.range(0));
+    benchmark::DoNotOptimize(names);
+  }
+}
+BENCHMARK(BM_MakeNames)->DenseRange(0, 3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 }  // namespace nongli

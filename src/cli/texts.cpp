@@ -13,8 +13,9 @@ std::string CalendarTexts::MovedNote(const Anniversary& anniversary, int askedMo
   const std::string year = std::to_string(anniversary.Lunar.Year), month = std::to_string(askedMonth);
   std::string note;
   if (anniversary.MonthMoved) {
-    note = voice_.Say("Leap Month %1$s kept in Month %1$s: %2$s has no leap month %1$s",
-                      {month, year, names.LunarMonth(askedMonth, true).value(), names.LunarMonth(askedMonth, false).value()});
+    note = voice_.Say(
+        "Leap Month %1$s kept in Month %1$s: %2$s has no leap month %1$s",
+        {month, year, names.LunarMonth(askedMonth, true).value(), names.LunarMonth(askedMonth, false).value()});
   }
   if (anniversary.DayMoved) {
     const std::string day = voice_.Say("Day %1$s kept on Day %2$s: the month has %3$s days",
@@ -46,7 +47,8 @@ std::vector<std::string> CalendarTexts::Legend(const MonthView& view, int width)
 }
 
 std::string CalendarTexts::MonthTitle(int year, int month, const std::string& cyclicYears, bool withYear) const {
-  const std::string monthName = Name().GregorianMonth(std::chrono::month(static_cast<unsigned>(month))), number = std::to_string(month), yearNumber = std::to_string(year);
+  const std::string monthName = Name().GregorianMonth(std::chrono::month(static_cast<unsigned>(month)));
+  const std::string number = std::to_string(month), yearNumber = std::to_string(year);
   const std::string title = withYear ? voice_.SayFor("month title", "%1$s %2$s", {monthName, yearNumber, number})
                                      : voice_.SayFor("month title", "%1$s", {monthName, number});
   return title + "  " + cyclicYears;

@@ -88,14 +88,16 @@ class Names::Converter {
   std::string Convert(std::string_view text) const { return converter_.Convert(std::string(text)); }
 
   // A name of the tables: its own form for this standard if it has one, else its conversion.
-  std::string_view Of(const tables::Name& entry) const {
+  std::string Of(const tables::Name& entry) const {
     const std::string_view usage = standard_ == TraditionalStandard::HongKong ? entry.HongKong : entry.Taiwan;
-    return usage.empty() ? Of(entry.Chinese) : usage;
+    return usage.empty() ? Of(entry.Chinese) : std::string(usage);
   }
-  // A Simplified text of the tables (an entry's Chinese, a month's stem, a lunar day).
-  std::string_view Of(std::string_view tableText) const {
+  // A Simplified text of the tables (an entry's Chinese, a month's stem, a lunar day). Every
+  // one was converted when the Names was made; a table added without its line above would still
+  // be converted right, only at OpenCC's cost on every call (bench_names would show it).
+  std::string Of(std::string_view tableText) const {
     const auto found = converted_.find(tableText.data());
-    return found != converted_.end() ? std::string_view(found->second) : tableText;
+    return found != converted_.end() ? found->second : Convert(tableText);
   }
 
  private:
@@ -114,7 +116,7 @@ std::string Names::In(const tables::Name& entry) const {
     case Script::Simplified: return std::string(entry.Chinese);
     case Script::Traditional: break;
   }
-  return std::string(converter_->Of(entry));
+  return converter_->Of(entry);
 }
 
 Names::Names(Script script, TraditionalStandard standard) : script_(script), standard_(standard) {
@@ -126,7 +128,7 @@ Names::Names(const Names&) = default;
 Names& Names::operator=(const Names&) = default;
 
 std::string Names::Converted(std::string_view tableText) const {
-  return converter_ ? std::string(converter_->Of(tableText)) : std::string(tableText);
+  return converter_ ? converter_->Of(tableText) : std::string(tableText);
 }
 
 Result<std::string> Names::Text(std::string_view simplified) const {
@@ -177,8 +179,10 @@ std::string Names::Of(StarSign sign) const {
 std::string Names::Of(Holiday holiday) const { return NameOf(tables::Holidays, holiday, &tables::IdentifiedName::Text); }
 
 std::string Names::Of(const HolidayItem& item) const {
-  if (!item.Second) return Of(item.First);
-  return Of(item.First) + (script_ == Script::English ? " and " : "、") + Of(*item.Second);
+  const std::string first = Of(item.First);
+  if (!item.Second || first.empty()) return first;
+  const std::string second = Of(*item.Second);
+  return second.empty() ? second : first + (script_ == Script::English ? " and " : "、") + second;
 }
 
 std::string Names::Of(DayKind kind) const { return NameOf(tables::DayKinds, kind, &tables::IdentifiedName::Text); }

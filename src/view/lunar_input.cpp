@@ -279,7 +279,9 @@ Message LunarDateProblem(const LunarDate& date, const Error& error) {
   const std::string year = std::to_string(date.Year);
   // The months by their names in the language the message is said in.
   const auto month = [](int number, bool leap) {
-    return Message::Part([number, leap](const Voice& voice) { return voice.names().LunarMonth(number, leap).value_or(std::to_string(number)); });
+    return Message::Part([number, leap](const Voice& voice) {
+      return voice.names().LunarMonth(number, leap).value_or(std::to_string(number));
+    });
   };
   switch (error.Code) {
     case ErrorCode::NoSuchLeapMonth:

@@ -371,6 +371,59 @@ TEST(Names, DatesAndYears) {
   EXPECT_EQ(s.Traditional.Text("阳历农历转换").value(), "陽曆農曆轉換");
 }
 
+// The Traditional names come from tables converted once: each is what the conversion of its
+// Simplified name gives, in its own form where it has one (as Text keeps it), for both usages.
+// Copies of a Names share the tables and give the same names. (The holidays and regions, whose
+// governments' own forms Text does not keep, are checked against their published names.)
+TEST(Names, TraditionalNamesAreTheConversionsOfTheSimplifiedOnes) {
+  using namespace std::chrono;
+  const Names simplified;
+  const Names taiwan(Script::Traditional, TraditionalStandard::Taiwan);
+  const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
+  const Names copy = hongKong;
+  for (const Names* names : {&taiwan, &hongKong, &copy}) {
+    const auto expect = [&](const std::string& simplifiedName, const std::string& traditionalName) {
+      EXPECT_EQ(traditionalName, names->Text(simplifiedName).value()) << simplifiedName;
+    };
+    for (int i = 0; i < 24; ++i) expect(simplified.Of(static_cast<SolarTerm>(i)), names->Of(static_cast<SolarTerm>(i)));
+    for (int i = 0; i < FestivalCount; ++i) expect(simplified.Of(static_cast<Festival>(i)), names->Of(static_cast<Festival>(i)));
+    for (int i = 0; i < 12; ++i) expect(simplified.Of(static_cast<StarSign>(i)), names->Of(static_cast<StarSign>(i)));
+    for (int i = 0; i < 4; ++i) expect(simplified.Of(static_cast<MoonPhase>(i)), names->Of(static_cast<MoonPhase>(i)));
+    for (int i = 0; i < 9; ++i) expect(simplified.Of(static_cast<NinePeriod>(i)), names->Of(static_cast<NinePeriod>(i)));
+    for (int i = 0; i < 3; ++i) expect(simplified.Of(static_cast<DogPeriod>(i)), names->Of(static_cast<DogPeriod>(i)));
+    for (int i = 0; i < 3; ++i) expect(simplified.Of(static_cast<PlumRain>(i)), names->Of(static_cast<PlumRain>(i)));
+    for (int i = 0; i < 8; ++i) {
+      expect(simplified.Of(static_cast<TraditionalDay>(i)), names->Of(static_cast<TraditionalDay>(i)));
+    }
+    for (int i = 0; i < 24; ++i) {
+      for (int place = 1; place <= 3; ++place) {
+        const Pentad pentad{static_cast<SolarTerm>(i), place};
+        expect(simplified.Of(pentad), names->Of(pentad));
+      }
+    }
+    for (int i = 0; i < 10; ++i) expect(simplified.Stem(i).value(), names->Stem(i).value());
+    for (int i = 0; i < 12; ++i) expect(simplified.Branch(i).value(), names->Branch(i).value());
+    for (int i = 0; i < 12; ++i) expect(simplified.Animal(i).value(), names->Animal(i).value());
+    for (unsigned m = 1; m <= 12; ++m) expect(simplified.GregorianMonth(month(m)), names->GregorianMonth(month(m)));
+    for (unsigned d = 0; d < 7; ++d) {
+      expect(simplified.Weekday(weekday(d)), names->Weekday(weekday(d)));
+      expect(simplified.WeekdayShort(weekday(d)), names->WeekdayShort(weekday(d)));
+    }
+    for (int m = 1; m <= 12; ++m) {
+      expect(simplified.LunarMonthStem(m).value(), names->LunarMonthStem(m).value());
+      for (const bool leap : {false, true}) expect(simplified.LunarMonth(m, leap).value(), names->LunarMonth(m, leap).value());
+    }
+    for (int d = 1; d <= 30; ++d) expect(simplified.LunarDay(d).value(), names->LunarDay(d).value());
+    for (int y = 2020; y < 2032; ++y) {
+      const LunarDate date{y, 1 + y % 12, y % 3 == 0, 1 + y % 30, 30};
+      expect(simplified.LunarDateText(date), names->LunarDateText(date));
+      expect(simplified.ZodiacYear(y), names->ZodiacYear(y));
+    }
+    expect(simplified.PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::First, 7}),
+           names->PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::First, 7}));
+  }
+}
+
 // Text that is no UTF-8 never reaches the character conversion, which reads past the end of
 // it: an error value in every script, never an exception or a read out of bounds.
 TEST(Names, TextThatIsNoUtf8IsRefused) {
