@@ -102,7 +102,7 @@ class NONGLI_API Names {
   std::string NameOf(const Table& table, Enum value, Field field) const;
   // A Simplified text of the tables (a month's stem, a lunar day) in this script.
   std::string Converted(std::string_view tableText) const;
-  std::string DayOf(std::string period, int day) const;
+  std::string DayOfPeriod(std::string period, int day) const;  // "" for a period that names nothing
   // Of a month 1..12 and a day 1..30.
   std::string MonthStemOf(int month) const;
   std::string MonthOf(int month, bool leap) const;

@@ -208,15 +208,15 @@ std::string Names::Of(const Pentad& pentad) const {
   return i < 0 ? std::string() : In(tables::Pentads[static_cast<std::size_t>(i)]);
 }
 
-std::string Names::DayOf(std::string period, int day) const {
+std::string Names::DayOfPeriod(std::string period, int day) const {
   if (period.empty()) return period;
   if (script_ == Script::English) return period + ", day " + std::to_string(day);
   return period + In(tables::DayOfPeriod.First) + std::to_string(day) + In(tables::DayOfPeriod.Second);
 }
 
-std::string Names::PeriodDayText(const PeriodDay<NinePeriod>& day) const { return DayOf(Of(day.Name), day.Day); }
-std::string Names::PeriodDayText(const PeriodDay<DogPeriod>& day) const { return DayOf(Of(day.Name), day.Day); }
-std::string Names::PeriodDayText(const PeriodDay<MoonPhase>& day) const { return DayOf(Of(day.Name), day.Day); }
+std::string Names::PeriodDayText(const PeriodDay<NinePeriod>& day) const { return DayOfPeriod(Of(day.Name), day.Day); }
+std::string Names::PeriodDayText(const PeriodDay<DogPeriod>& day) const { return DayOfPeriod(Of(day.Name), day.Day); }
+std::string Names::PeriodDayText(const PeriodDay<MoonPhase>& day) const { return DayOfPeriod(Of(day.Name), day.Day); }
 
 Result<std::string> Names::Stem(int stem) const {
   if (stem < 0 || stem > 9) return OutsideRange(ErrorCode::OutOfRange, "stem", stem, 0, 9);
