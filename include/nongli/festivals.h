@@ -58,7 +58,9 @@ constexpr bool IsLunarFestival(Festival festival) {
   return value >= static_cast<int>(Festival::SpringFestival) && value <= static_cast<int>(Festival::NewYearsEve);
 }
 
-// Every Gregorian festival of a day, the one a day cell shows last (GregorianFestivalOf). Some
+// Every Gregorian festival of a day. Where several fall on one day, an observance on a weekday
+// comes after a fixed day it falls on, and a fixed day after an observance that came to share it
+// (儿童节 after 牛奶日, 爱牙日 after 国际和平日's Tuesday, 旅游日 after 国际聋人节's Sunday). Some
 // fall on a weekday of the month: Mother's Day, 助残日 the third Sunday of May, Father's Day,
 // 国际聋人节 the fourth Sunday of September, World Habitat Day the first Monday of October,
 // Thanksgiving. Observances first held in a known year (国庆节 1950) are absent before it.
@@ -66,12 +68,6 @@ constexpr bool IsLunarFestival(Festival festival) {
 // until 2001, then 21 September; the last Thursday of November until 1938, the proclaimed days
 // of 1939-1941, then the fourth Thursday.
 NONGLI_API std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& date);
-
-// The Gregorian festival a day cell shows: a public holiday (元旦, 劳动节, 国庆节) if it is one of
-// GregorianFestivalsOf, else the last of them. An observance on a weekday wins over a fixed day
-// it falls on, but a fixed day keeps its cell against an observance that came to share it
-// (儿童节 against 牛奶日, 爱牙日 against 国际和平日's Tuesday, 旅游日 against 国际聋人节's Sunday).
-NONGLI_API std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& date);
 
 // Every festival of a civil date of the years 1..9999: the lunar one first, then the Gregorian
 // ones, which before 1582-10-15 fall on the day's proleptic Gregorian date, as the month grid

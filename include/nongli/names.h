@@ -5,10 +5,13 @@
 //
 // English: the solar terms by the names China publishes (Start of Spring, Rain Water ...),
 // stems and branches in pinyin (Jiachen), lunar months and days by number (Leap Month 4, Day 15).
-// Thread safety: a Names is immutable once made and may be used from several threads; making one
-// for Traditional Chinese loads OpenCC's dictionaries (milliseconds), so keep one.
+// Thread safety: a Names is immutable once made and may be used from several threads; copies
+// share its tables. Making one for Traditional Chinese loads OpenCC's dictionaries and converts
+// every name of the tables once (milliseconds), so keep one; its names then cost what the
+// Simplified ones do.
 #pragma once
 
+#include <chrono>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -45,11 +48,8 @@ class NONGLI_API Names {
 
   std::string Of(SolarTerm term) const;      // 立春; Start of Spring
   // A festival's full name: 国际博物馆日; International Museum Day. Lists, info panels and
-  // calendars give it.
+  // calendars give it; the forms a day cell has room for are the programs' own.
   std::string Of(Festival festival) const;
-  // The form a day cell has room for: 博物馆 (the full name where it fits: 中秋节); in English the
-  // full name, as an English cell shows the lunar day instead.
-  std::string ShortOf(Festival festival) const;
   std::string Of(StarSign sign) const;       // 水瓶座; Aquarius
   std::string Of(Holiday holiday) const;     // 国庆节; National Day
   std::string Of(const HolidayItem& item) const;  // 中秋节、国庆节; Mid-Autumn Festival and National Day
@@ -61,52 +61,57 @@ class NONGLI_API Names {
   std::string Of(PlumRain day) const;        // 入梅; Start of Plum Rain
   std::string Of(TraditionalDay day) const;  // 龙抬头; Longtaitou Festival
   std::string Of(const Pentad& pentad) const;  // 东风解冻; East winds thaw the ice
-  // The day of a period: 三九第5天; Third Nine, day 5.
-  std::string PeriodDayText(const std::string& period, int day) const;
+  // The day of a period, all in this script: 三九第5天; Third Nine, day 5.
+  std::string PeriodDayText(const PeriodDay<NinePeriod>& day) const;
+  std::string PeriodDayText(const PeriodDay<DogPeriod>& day) const;
+  std::string PeriodDayText(const PeriodDay<MoonPhase>& day) const;  // 望第3天; Full Moon, day 3
 
-  std::string Stem(int stem) const;          // 0..9: 甲; Jia
-  std::string Branch(int branch) const;      // 0..11: 辰; Chen
-  std::string Animal(int branch) const;      // 0..11: 龙; Dragon
-  std::string Cycle(CyclePlace place) const;  // 甲辰; Jiachen
+  // The stems 0..9 and branches 0..11 by number; OutOfRange for another, naming it.
+  Result<std::string> Stem(int stem) const;      // 甲; Jia
+  Result<std::string> Branch(int branch) const;  // 辰; Chen
+  Result<std::string> Animal(int branch) const;  // 龙; Dragon
+  std::string Cycle(CyclePlace place) const;     // 甲辰; Jiachen
   std::string CyclicYear(int32_t lunarYear) const;  // 甲辰; Jiachen 甲辰
   std::string ZodiacYear(int32_t lunarYear) const;  // 甲辰龙; Jiachen 甲辰, Year of the Dragon
 
-  std::string LunarMonthStem(int month) const;             // 1..12: 正 .. 冬 腊; the number in English
-  std::string LunarMonth(int month, bool leap) const;      // 正月, 闰四月; Month 1, Leap Month 4
-  std::string LunarDay(int day) const;                     // 1..30: 初一 .. 廿 .. 三十; Day 1
-  std::string LunarMonthDay(const LunarDate& date) const;  // 正月初一; Month 1, Day 1
+  // Lunar months 1..12 (InvalidMonth for another) and days 1..30 (InvalidDay), naming the value.
+  Result<std::string> LunarMonthStem(int month) const;         // 正 .. 冬 腊; the number in English
+  Result<std::string> LunarMonth(int month, bool leap) const;  // 正月, 闰四月; Month 1, Leap Month 4
+  Result<std::string> LunarDay(int day) const;                 // 初一 .. 廿 .. 三十; Day 1
+  std::string MonthDayText(const nongli::LunarMonthDay& monthDay) const;  // 正月初一; Month 1, Day 1
   // 甲辰年正月初一; Month 1, Day 1, Jiachen 甲辰 (Year of the Dragon)
   std::string LunarDateText(const LunarDate& date) const;
 
-  // A day cell has room for a few characters: the lunar day (初一; 1) and the month on its
-  // first day (正月, 闰四月; M1, LM4).
-  std::string LunarDayShort(int day) const;
-  std::string LunarMonthShort(int month, bool leap) const;
-  // A month start as the solar-term table writes it: the month's stem, 闰 or 月, and 大 for 30
-  // days or 小 for 29 (腊月大, 四闰小); in English Month 12 begins, Leap Month 4 begins.
-  std::string MonthStart(int month, bool leap, int days) const;
-
-  std::string GregorianMonth(int month) const;  // 1..12: 一月; January
-  std::string Weekday(int weekday) const;       // 0 (Sunday) .. 6: 星期日; Sunday
-  std::string WeekdayShort(int weekday) const;  // 星期日; Sun
-  std::string WeekdayHeading(int weekday) const;  // a grid column's: 日; Su
+  std::string GregorianMonth(std::chrono::month month) const;        // 一月; January
+  std::string Weekday(std::chrono::weekday weekday) const;           // 星期日; Sunday
+  std::string WeekdayShort(std::chrono::weekday weekday) const;      // 星期日; Sun
 
   // Any Chinese text in this script: converted for Traditional, as it is otherwise; the names
   // with a Traditional form of their own keep it inside the text. InvalidText for bytes that
-  // are no UTF-8.
+  // are no UTF-8. The one name of this class that runs OpenCC on each call.
   Result<std::string> Text(std::string_view simplified) const;
 
-  // An index outside its range raises Failure (InvalidMonth, InvalidDay or OutOfRange).
+  // Names never throw. A value the type lets through but that names nothing (an enumeration's
+  // value cast from another int, a month or weekday that is not ok(), a lunar month and day or a
+  // date whose MonthDay() is not ok(), a pentad's place outside 1..3) has the empty name "".
 
  private:
   // A name of the tables in this script.
   std::string In(const name_tables::Name& entry) const;
-  // A piece of the library's own Simplified text in this script.
-  std::string Converted(std::string_view simplified) const;
+  template <class Table, class Enum, class Field>
+  std::string NameOf(const Table& table, Enum value, Field field) const;
+  // A Simplified text of the tables (a month's stem, a lunar day) in this script.
+  std::string Converted(std::string_view tableText) const;
+  std::string DayOfPeriod(std::string period, int day) const;  // "" for a period that names nothing
+  // Of a month 1..12 and a day 1..30.
+  std::string MonthStemOf(int month) const;
+  std::string MonthOf(int month, bool leap) const;
+  std::string DayOf(int day) const;
   Script script_;
   TraditionalStandard standard_;
+  // For Traditional only: OpenCC, and the names of the tables converted when the Names was made.
   class Converter;
-  std::shared_ptr<const Converter> converter_;  // for Traditional only
+  std::shared_ptr<const Converter> converter_;
 };
 
 // Identifiers: ASCII, the same in every script and language, never changed once published (a
@@ -126,7 +131,8 @@ class NONGLI_API Names {
 //   Pentad         its solar term's identifier and its place 1..3: "startOfSpring1"
 //   DayKind        "ordinary", "dayOff", "makeUpWorkday", "statutory"
 //   Region         "cn", "tw", "hk", "mo"
-// A value outside its enumeration (or a pentad's place outside 1..3) raises Failure (OutOfRange).
+// A value outside its enumeration (or a pentad's place outside 1..3) has the identifier "" (and a
+// holiday item with such a holiday too).
 // Pure functions; safe on any thread. The const char* identifiers are static strings.
 NONGLI_API const char* IdOf(SolarTerm term);
 NONGLI_API const char* IdOf(Festival festival);

@@ -31,9 +31,10 @@ std::optional<int> MonthNamed(std::string_view text) {
   const std::string typed = lower(text);
   const Names english(Script::English), chinese;
   for (int m = 1; m <= 12; ++m) {
+    const std::chrono::month month(static_cast<unsigned>(m));
     // An English name or any beginning of it from three letters on (feb, sept).
-    if (typed.size() >= 3 && lower(english.GregorianMonth(m)).starts_with(typed)) return m;
-    if (text == chinese.GregorianMonth(m)) return m;
+    if (typed.size() >= 3 && lower(english.GregorianMonth(month)).starts_with(typed)) return m;
+    if (text == chinese.GregorianMonth(month)) return m;
   }
   // 2月
   if (text.ends_with("月")) {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "view/cell_names.h"
 #include "view/holiday_text.h"
 #include "view/solar_term_table.h"
 
@@ -143,8 +144,8 @@ Json FactsJson(const DayFacts& facts, const InfoExtras& extras, const Context& c
   const Names chinese;
   Json json = {{"date", IsoDateText(facts.Date)},
                {"lunarYear", facts.Lunar.Year},
-               {"lunarMonthName", chinese.LunarMonth(facts.Lunar.Month, facts.Lunar.Leap)},
-               {"lunarDay", chinese.LunarDay(facts.Lunar.Day)},
+               {"lunarMonthName", chinese.LunarMonth(facts.Lunar.Month, facts.Lunar.Leap).value()},
+               {"lunarDay", chinese.LunarDay(facts.Lunar.Day).value()},
                {"lunarDateText", facts.LunarDateText},
                {"zodiacYearText", facts.ZodiacText},
                {"starSign", facts.StarSign},
@@ -179,7 +180,7 @@ Json FactsJson(const DayFacts& facts, const InfoExtras& extras, const Context& c
   if (facts.Almanac) json["almanac"] = AlmanacJson(*facts.Almanac, context);
   if (!Translating(texts)) return json;
   std::vector<TextField> fields = {{"lunarMonthName", texts.MonthName(facts.Lunar.Month, facts.Lunar.Leap)},
-                                   {"lunarDay", texts.Name().LunarDay(facts.Lunar.Day)},
+                                   {"lunarDay", texts.Name().LunarDay(facts.Lunar.Day).value()},
                                    {"lunarDateText", texts.LunarDate(facts.Lunar)},
                                    {"zodiacYearText", texts.Zodiac(facts.Lunar.Year)},
                                    {"starSign", texts.Name().Of(facts.Sign)},
@@ -203,8 +204,8 @@ Json TermsJson(const SolsticeYear& year, const Context& context) {
                                  {"time", IsoMomentText(term.Time)}}));
     }
     const LunarMonthInfo& month = row.Month;
-    Json json = {{"name", chinese.LunarMonth(month.Number, month.Leap)},
-                 {"text", chinese.MonthStart(month.Number, month.Leap, month.Days)},
+    Json json = {{"name", chinese.LunarMonth(month.Number, month.Leap).value()},
+                 {"text", MonthStart(month.Number, month.Leap, month.Days, chinese)},
                  {"number", month.Number},
                  {"leap", month.Leap},
                  {"monthDays", month.Days},
@@ -212,7 +213,7 @@ Json TermsJson(const SolsticeYear& year, const Context& context) {
     if (Translating(texts)) {
       AddTranslation(json, texts,
                      {{"name", texts.MonthName(month.Number, month.Leap)},
-                      {"text", texts.Name().MonthStart(month.Number, month.Leap, month.Days)}});
+                      {"text", MonthStart(month.Number, month.Leap, month.Days, texts.Name())}});
     }
     months.push_back(std::move(json));
   }

@@ -30,7 +30,7 @@ nlohmann::ordered_json LunarJson(const LunarDate& date, const CalendarTexts& tex
   const int branch = CycleOfYear(date.Year).Branch();
   nlohmann::ordered_json json = {{"year", date.Year},
                                  {"cyclicYear", chinese.CyclicYear(date.Year)},
-                                 {"zodiac", chinese.Animal(branch)},
+                                 {"zodiac", chinese.Animal(branch).value()},
                                  {"month", date.Month},
                                  {"leap", date.Leap},
                                  {"day", date.Day},
@@ -40,7 +40,7 @@ nlohmann::ordered_json LunarJson(const LunarDate& date, const CalendarTexts& tex
   if (Translating(texts)) {
     AddTranslation(json, texts,
                    {{"cyclicYear", texts.CyclicYear(date.Year)},
-                    {"zodiac", texts.Name().Animal(branch)},
+                    {"zodiac", texts.Name().Animal(branch).value()},
                     {"text", texts.LunarDate(date)}});
   }
   return json;

@@ -39,7 +39,7 @@ void RefuseUnknownWord(const std::string& word, const MonthCommand& command) {
   std::vector<std::string> months;
   const Names english(Script::English);
   for (int m = 1; m <= 12; ++m) {
-    std::string name = english.GregorianMonth(m);
+    std::string name = english.GregorianMonth(std::chrono::month(static_cast<unsigned>(m)));
     for (char& c : name) c = static_cast<char>(c >= 'A' && c <= 'Z' ? c - 'A' + 'a' : c);
     months.push_back(name.substr(0, 3));
     months.push_back(name);

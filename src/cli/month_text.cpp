@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string_view>
 
+#include "view/cell_names.h"
 
 namespace nongli::cli {
 namespace {
@@ -74,7 +75,7 @@ TextBlock RenderMonth(const MonthView& view, const std::string& title, const Mon
   StyledLine header(style.Color);
   for (int column = 0; column < 7; ++column) {
     const int weekday = weekdayOf(column);
-    const std::string heading = texts.Name().WeekdayHeading(weekday);
+    const std::string heading = WeekdayHeading(std::chrono::weekday(static_cast<unsigned>(weekday)), texts.Name());
     header.PadTo(column * (CellWidth + 1) + (CellWidth - view::DisplayWidth(heading)) / 2);
     header.Add(heading, weekday == 0 || weekday == 6 ? EscapeFor(ColorRed) : nullptr);
   }

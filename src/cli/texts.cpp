@@ -13,14 +13,15 @@ std::string CalendarTexts::MovedNote(const Anniversary& anniversary, int askedMo
   const std::string year = std::to_string(anniversary.Lunar.Year), month = std::to_string(askedMonth);
   std::string note;
   if (anniversary.MonthMoved) {
-    note = voice_.Say("Leap Month %1$s kept in Month %1$s: %2$s has no leap month %1$s",
-                      {month, year, names.LunarMonth(askedMonth, true), names.LunarMonth(askedMonth, false)});
+    note = voice_.Say(
+        "Leap Month %1$s kept in Month %1$s: %2$s has no leap month %1$s",
+        {month, year, names.LunarMonth(askedMonth, true).value(), names.LunarMonth(askedMonth, false).value()});
   }
   if (anniversary.DayMoved) {
     const std::string day = voice_.Say("Day %1$s kept on Day %2$s: the month has %3$s days",
                                        {std::to_string(askedDay), std::to_string(anniversary.Lunar.Day),
-                                        std::to_string(anniversary.Lunar.MonthDays), names.LunarDay(askedDay),
-                                        names.LunarDay(anniversary.Lunar.Day)});
+                                        std::to_string(anniversary.Lunar.MonthDays), names.LunarDay(askedDay).value(),
+                                        names.LunarDay(anniversary.Lunar.Day).value()});
     note = note.empty() ? day : voice_.Say("%1$s; %2$s", {note, day});
   }
   return note;
@@ -46,7 +47,8 @@ std::vector<std::string> CalendarTexts::Legend(const MonthView& view, int width)
 }
 
 std::string CalendarTexts::MonthTitle(int year, int month, const std::string& cyclicYears, bool withYear) const {
-  const std::string monthName = Name().GregorianMonth(month), number = std::to_string(month), yearNumber = std::to_string(year);
+  const std::string monthName = Name().GregorianMonth(std::chrono::month(static_cast<unsigned>(month)));
+  const std::string number = std::to_string(month), yearNumber = std::to_string(year);
   const std::string title = withYear ? voice_.SayFor("month title", "%1$s %2$s", {monthName, yearNumber, number})
                                      : voice_.SayFor("month title", "%1$s", {monthName, number});
   return title + "  " + cyclicYears;

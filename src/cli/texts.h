@@ -34,10 +34,10 @@ class CalendarTexts {
   const Names& Name() const { return voice_.names(); }
 
   std::string LunarDate(const nongli::LunarDate& date) const { return Name().LunarDateText(date); }  // 甲辰年正月初一
-  std::string LunarDay(const nongli::LunarDate& date) const { return Name().LunarMonthDay(date); }   // 正月初一
+  std::string LunarDay(const nongli::LunarDate& date) const { return Name().MonthDayText(date.MonthDay()); }  // 正月初一
   std::string Zodiac(int32_t lunarYear) const { return Name().ZodiacYear(lunarYear); }              // 甲辰龙
   std::string CyclicYear(int32_t lunarYear) const { return Name().CyclicYear(lunarYear); }          // 甲辰
-  std::string MonthName(int month, bool leap) const { return Name().LunarMonth(month, leap); }      // 闰四月
+  std::string MonthName(int month, bool leap) const { return Name().LunarMonth(month, leap).value(); }  // 闰四月
 
   // The month grid: the text of a cell, and the lines under the grid that name the festivals
   // and terms its cells have no room to name (in English).
@@ -58,7 +58,9 @@ class CalendarTexts {
   std::vector<std::string> AlmanacLines(const DayFacts& facts) const;
 
   // A year's festival list: the weekday, an event's name and its kind.
-  std::string Weekday(int weekday) const { return Name().WeekdayShort(weekday); }
+  std::string Weekday(int weekday) const {
+    return Name().WeekdayShort(std::chrono::weekday(static_cast<unsigned>(weekday)));
+  }
   std::string EventName(const YearEvent& event) const;
   std::string EventKindText(EventKind kind) const;
   std::string AlmanacEventName(const AlmanacEvent& event) const;

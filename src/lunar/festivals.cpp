@@ -30,11 +30,11 @@ constexpr std::array<LunarFestivalDay, 8> LunarFestivalDays = {{
 
 // A fixed entry has Weekday 0. A floating entry holds on the given weekday (1 = Sunday) of the
 // given week of the month (0 for days 1..7, 1 for 8..14, ..., LastWeek for the month's last
-// seven days). Where two entries hold on one day the later of them in its month takes the day's
-// cell, a public holiday apart (GregorianFestivalOf). So the floating entries of May, June and
-// October come after the fixed days, which they win over, while a fixed day keeps the cell it
-// has always had against an observance that came to share it: 儿童节 against 牛奶日 on 06-01,
-// 爱牙日 against the peace day's Tuesday, 旅游日 against the deaf day's Sunday.
+// seven days). A day's festivals come in the order of the entries of its month, which the month
+// grid reads (the later one takes the day's cell, a public holiday apart). So the floating
+// entries of May, June and October come after the fixed days, which they win over, while a fixed
+// day comes after an observance that came to share it: 儿童节 after 牛奶日 on 06-01, 爱牙日 after
+// the peace day's Tuesday, 旅游日 after the deaf day's Sunday.
 constexpr int LastWeek = -1;
 
 struct GregorianFestivalDay {
@@ -252,19 +252,6 @@ std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& da
     if (holds) festivals.push_back(entry.Name);
   }
   return festivals;
-}
-
-std::optional<Festival> GregorianFestivalOf(const std::chrono::year_month_day& date) {
-  const std::vector<Festival> festivals = GregorianFestivalsOf(date);
-  if (festivals.empty()) return std::nullopt;
-  // A public holiday keeps its cell: 国庆节 against 国际老年人日, and on the Monday that is also
-  // World Habitat Day.
-  for (const Festival festival : festivals) {
-    if (festival == Festival::NewYearsDay || festival == Festival::LabourDay || festival == Festival::NationalDay) {
-      return festival;
-    }
-  }
-  return festivals.back();
 }
 
 Result<std::vector<Festival>> FestivalsOfDay(const LunarCalendar& calendar, const CivilDate& date) {

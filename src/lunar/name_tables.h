@@ -25,11 +25,10 @@ struct IdentifiedName {
   Name Text;
 };
 
-// A festival: its full name, and the short form of a day cell, empty where the full name fits.
+// A festival: its full name.
 struct FestivalName {
   std::string_view Id;
   Name Full;
-  Name Cell = {};
 };
 
 // The ten heavenly stems from 甲, the twelve earthly branches from 子 (entry 10 is 戌, xū, the
@@ -84,9 +83,8 @@ inline constexpr std::array<IdentifiedName, 24> SolarTerms = {{
 
 // In the order of Festival: the full name, the name lists, JSON and calendars give (as the
 // body that proclaims the day names it in Chinese; the sources are named in
-// tests/data/names/festivals.txt), and where a day cell has no room for it the cell's short form;
-// in English the names of the bodies that proclaim them (the State Council, the United Nations),
-// the day's own name otherwise (an English cell shows the lunar day, so it has no short form).
+// tests/data/names/festivals.txt); in English the names of the bodies that proclaim them (the
+// State Council, the United Nations), the day's own name otherwise.
 inline constexpr std::array<FestivalName, 67> Festivals = {{
     {"springFestival", {"春节", "Spring Festival"}},
     {"lanternFestival", {"元宵节", "Lantern Festival"}},
@@ -98,61 +96,61 @@ inline constexpr std::array<FestivalName, 67> Festivals = {{
     {"northernLittleNewYear", {"北小年", "Little New Year (north)"}},
     {"southernLittleNewYear", {"南小年", "Little New Year (south)"}},
     {"newYearsEve", {"除夕", "Spring Festival Eve"}},
-    {"newYearsDay", {"元旦", "New Year's Day"}, {"元旦节", ""}},
-    {"wetlandsDay", {"世界湿地日", "World Wetlands Day", "世界濕地日"}, {"湿地日", "", "濕地日"}},
-    {"meteorologyDay", {"国际气象节", "Meteorology Day"}, {"气象节", ""}},
+    {"newYearsDay", {"元旦", "New Year's Day"}},
+    {"wetlandsDay", {"世界湿地日", "World Wetlands Day", "世界濕地日"}},
+    {"meteorologyDay", {"国际气象节", "Meteorology Day"}},
     {"valentinesDay", {"情人节", "Valentine's Day"}},
-    {"earCareDay", {"全国爱耳日", "National Ear Care Day"}, {"爱耳日", ""}},
-    {"womensDay", {"国际劳动妇女节", "International Women's Day"}, {"妇女节", ""}},
+    {"earCareDay", {"全国爱耳日", "National Ear Care Day"}},
+    {"womensDay", {"国际劳动妇女节", "International Women's Day"}},
     {"arborDay", {"植树节", "Arbor Day"}},
-    {"policeDay", {"国际警察日", "Police Day"}, {"警察日", ""}},
-    {"consumerRightsDay", {"国际消费者权益日", "World Consumer Rights Day"}, {"消费节", ""}},
-    {"forestsDay", {"国际森林日", "International Day of Forests"}, {"森林日", ""}},
-    {"waterDay", {"世界水日", "World Water Day"}, {"水日", ""}},
-    {"meteorologicalDay", {"世界气象日", "World Meteorological Day"}, {"气象日", ""}},
+    {"policeDay", {"国际警察日", "Police Day"}},
+    {"consumerRightsDay", {"国际消费者权益日", "World Consumer Rights Day"}},
+    {"forestsDay", {"国际森林日", "International Day of Forests"}},
+    {"waterDay", {"世界水日", "World Water Day"}},
+    {"meteorologicalDay", {"世界气象日", "World Meteorological Day"}},
     {"aprilFoolsDay", {"愚人节", "April Fools' Day"}},
-    {"healthDay", {"世界卫生日", "World Health Day"}, {"卫生日", ""}},
-    {"earthDay", {"世界地球日", "Earth Day"}, {"地球日", ""}},
-    {"labourDay", {"国际劳动节", "Labor Day"}, {"劳动节", ""}},
-    {"youthDay", {"中国青年节", "Youth Day"}, {"青年节", ""}},
-    {"redCrossDay", {"世界红十字日", "World Red Cross and Red Crescent Day"}, {"红十字", ""}},
-    {"nursesDay", {"国际护士节", "International Nurses Day"}, {"护士节", ""}},
-    {"familiesDay", {"国际家庭日", "International Day of Families"}, {"家庭日", ""}},
-    {"telecommunicationDay", {"世界电信和信息社会日", "World Telecommunication and Information Society Day"}, {"电信日", ""}},
-    {"museumDay", {"国际博物馆日", "International Museum Day"}, {"博物馆", ""}},
-    {"helpingTheDisabledDay", {"全国助残日", "National Day for Helping the Disabled"}, {"助残日", ""}},
-    {"milkDay", {"世界牛奶日", "World Milk Day"}, {"牛奶日", ""}},
-    {"noTobaccoDay", {"世界无烟日", "World No Tobacco Day", "世界無菸日", "世界無煙日"}, {"无烟日", "", "無菸日", "無煙日"}},
+    {"healthDay", {"世界卫生日", "World Health Day"}},
+    {"earthDay", {"世界地球日", "Earth Day"}},
+    {"labourDay", {"国际劳动节", "Labor Day"}},
+    {"youthDay", {"中国青年节", "Youth Day"}},
+    {"redCrossDay", {"世界红十字日", "World Red Cross and Red Crescent Day"}},
+    {"nursesDay", {"国际护士节", "International Nurses Day"}},
+    {"familiesDay", {"国际家庭日", "International Day of Families"}},
+    {"telecommunicationDay", {"世界电信和信息社会日", "World Telecommunication and Information Society Day"}},
+    {"museumDay", {"国际博物馆日", "International Museum Day"}},
+    {"helpingTheDisabledDay", {"全国助残日", "National Day for Helping the Disabled"}},
+    {"milkDay", {"世界牛奶日", "World Milk Day"}},
+    {"noTobaccoDay", {"世界无烟日", "World No Tobacco Day", "世界無菸日", "世界無煙日"}},
     {"mothersDay", {"母亲节", "Mother's Day"}},
-    {"childrensDay", {"国际儿童节", "Children's Day"}, {"儿童节", ""}},
-    {"environmentDay", {"世界环境日", "World Environment Day"}, {"环境日", ""}},
-    {"eyeCareDay", {"全国爱眼日", "National Eye Care Day"}, {"爱眼日", ""}},
-    {"olympicDay", {"国际奥林匹克日", "Olympic Day"}, {"体育日", ""}},
-    {"landDay", {"全国土地日", "Land Day"}, {"土地日", ""}},
-    {"antiDrugDay", {"国际禁毒日", "International Day against Drug Abuse and Illicit Trafficking"}, {"反毒品", ""}},
+    {"childrensDay", {"国际儿童节", "Children's Day"}},
+    {"environmentDay", {"世界环境日", "World Environment Day"}},
+    {"eyeCareDay", {"全国爱眼日", "National Eye Care Day"}},
+    {"olympicDay", {"国际奥林匹克日", "Olympic Day"}},
+    {"landDay", {"全国土地日", "Land Day"}},
+    {"antiDrugDay", {"国际禁毒日", "International Day against Drug Abuse and Illicit Trafficking"}},
     {"fathersDay", {"父亲节", "Father's Day"}},
-    {"partyFoundingDay", {"中国共产党诞生纪念日", "CPC Founding Day"}, {"建党节", ""}},
-    {"populationDay", {"世界人口日", "World Population Day"}, {"人口日", ""}},
-    {"armyDay", {"中国人民解放军建军纪念日", "Army Day"}, {"建军节", ""}},
-    {"literacyDay", {"国际扫盲日", "International Literacy Day"}, {"扫盲日", ""}},
+    {"partyFoundingDay", {"中国共产党诞生纪念日", "CPC Founding Day"}},
+    {"populationDay", {"世界人口日", "World Population Day"}},
+    {"armyDay", {"中国人民解放军建军纪念日", "Army Day"}},
+    {"literacyDay", {"国际扫盲日", "International Literacy Day"}},
     {"teachersDay", {"教师节", "Teachers' Day"}},
-    {"peaceDay", {"国际和平日", "International Day of Peace"}, {"和平日", ""}},
-    {"loveTeethDay", {"全国爱牙日", "Love Teeth Day"}, {"爱牙日", ""}},
-    {"deafDay", {"国际聋人节", "International Day of the Deaf"}, {"聋人节", ""}},
-    {"tourismDay", {"世界旅游日", "World Tourism Day"}, {"旅游日", ""}},
+    {"peaceDay", {"国际和平日", "International Day of Peace"}},
+    {"loveTeethDay", {"全国爱牙日", "Love Teeth Day"}},
+    {"deafDay", {"国际聋人节", "International Day of the Deaf"}},
+    {"tourismDay", {"世界旅游日", "World Tourism Day"}},
     {"nationalDay", {"国庆节", "National Day"}},
-    {"animalDay", {"世界动物日", "World Animal Day"}, {"动物日", ""}},
-    {"seniorCitizensDay", {"国际老年人日", "International Day of Older Persons"}, {"老人节", ""}},
-    {"habitatDay", {"世界人居日", "World Habitat Day"}, {"住房日", ""}},
-    {"postDay", {"世界邮政日", "World Post Day"}, {"邮政日", ""}},
-    {"whiteCaneDay", {"国际盲人节", "White Cane Safety Day"}, {"盲人节", ""}},
-    {"foodDay", {"世界粮食日", "World Food Day"}, {"粮食日", ""}},
+    {"animalDay", {"世界动物日", "World Animal Day"}},
+    {"seniorCitizensDay", {"国际老年人日", "International Day of Older Persons"}},
+    {"habitatDay", {"世界人居日", "World Habitat Day"}},
+    {"postDay", {"世界邮政日", "World Post Day"}},
+    {"whiteCaneDay", {"国际盲人节", "White Cane Safety Day"}},
+    {"foodDay", {"世界粮食日", "World Food Day"}},
     {"halloween", {"万圣节", "Halloween"}},
-    {"journalistsDay", {"中国记者节", "Journalists' Day"}, {"记者日", ""}},
-    {"fireSafetyDay", {"全国消防日", "Fire Safety Day"}, {"消防日", ""}},
-    {"studentsDay", {"国际大学生节", "International Students' Day"}, {"大学生", ""}},
+    {"journalistsDay", {"中国记者节", "Journalists' Day"}},
+    {"fireSafetyDay", {"全国消防日", "Fire Safety Day"}},
+    {"studentsDay", {"国际大学生节", "International Students' Day"}},
     {"thanksgiving", {"感恩节", "Thanksgiving Day"}},
-    {"footballDay", {"世界足球日", "World Football Day"}, {"足球日", ""}},
+    {"footballDay", {"世界足球日", "World Football Day"}},
     {"christmasEve", {"平安夜", "Christmas Eve"}},
     {"christmasDay", {"圣诞节", "Christmas Day"}},
 }};
@@ -239,19 +237,21 @@ inline constexpr std::array<Name, 12> GregorianMonths = {{{"一月", "January"},
 inline constexpr std::array<Name, 7> Weekdays = {{{"星期日", "Sunday"}, {"星期一", "Monday"}, {"星期二", "Tuesday"},
                                                  {"星期三", "Wednesday"}, {"星期四", "Thursday"}, {"星期五", "Friday"},
                                                  {"星期六", "Saturday"}}};
-// The weekday as a list abbreviates it (Chinese has no shorter form in common use), and as the
-// heading of a month grid's column.
+// The weekday as a list abbreviates it (Chinese has no shorter form in common use).
 inline constexpr std::array<Name, 7> WeekdaysShort = {{{"星期日", "Sun"}, {"星期一", "Mon"}, {"星期二", "Tue"},
                                                       {"星期三", "Wed"}, {"星期四", "Thu"}, {"星期五", "Fri"},
                                                       {"星期六", "Sat"}}};
-inline constexpr std::array<Name, 7> WeekdayHeadings = {{{"日", "Su"}, {"一", "Mo"}, {"二", "Tu"}, {"三", "We"},
-                                                        {"四", "Th"}, {"五", "Fr"}, {"六", "Sa"}}};
 
-// The words a lunar month is named with: a leap month's mark, and the size of a month of 29
-// (小, short) or 30 days (大, long).
+// The words a lunar month is named with: a leap month's mark and the month's.
 inline constexpr Name LeapMark = {"闰", "Leap"};
 inline constexpr Name MonthWord = {"月", "Month"};
-inline constexpr std::array<Name, 2> MonthSizes = {{{"小", "short"}, {"大", "long"}}};
+// The year of a lunar date (甲辰年正月初一), and the words around a day of a period (三九第5天);
+// the English forms are written out where they are made.
+inline constexpr Name YearWord = {"年", ""};
+struct Around {
+  Name First, Second;
+};
+inline constexpr Around DayOfPeriod = {{"第", ""}, {"天", ""}};
 
 // The four principal phases of the Moon, as the almanacs and the U.S. Naval Observatory name them.
 inline constexpr std::array<IdentifiedName, 4> MoonPhases = {{

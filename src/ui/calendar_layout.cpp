@@ -130,7 +130,8 @@ QString Text(const Voice& voice, const char* english) {
 
 QString TextOf(const LayoutPart& part, const Voice& voice) {
   switch (part.words) {
-    case Words::Weekday: return QString::fromStdString(voice.names().WeekdayShort(part.weekday));
+    case Words::Weekday:
+      return QString::fromStdString(voice.names().WeekdayShort(std::chrono::weekday(static_cast<unsigned>(part.weekday))));
     case Words::ChineseUnit: return voice.English() ? QString() : Text(voice, part.text);
     case Words::Message: break;
   }
@@ -225,7 +226,8 @@ void CalendarWindow::createMenus() {
   // Menus are windows of their own: they take the window's light palette, not the desktop's.
   ui_.monthMenu->setPalette(palette());
   for (int month = 1; month <= 12; ++month) {
-    connect(ui_.monthMenu->addAction(QString::fromStdString(voice_.names().GregorianMonth(month))), &QAction::triggered, this,
+    const std::string name = voice_.names().GregorianMonth(std::chrono::month(static_cast<unsigned>(month)));
+    connect(ui_.monthMenu->addAction(QString::fromStdString(name)), &QAction::triggered, this,
             [this, month] { guarded([this, month] { chooseMonth(month); }); });
   }
   // Whose public holidays the grid marks: a choice of the window's, under the months.

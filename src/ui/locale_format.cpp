@@ -122,7 +122,7 @@ DateFormat DateFormatOf(const QLocale& locale, const Names& names) {
       if (const size_t yy = format.ShortPattern.find("yy"); yy != std::string::npos) format.ShortPattern.replace(yy, 2, "yyyy");
     }
   }
-  for (int m = 1; m <= 12; ++m) format.MonthNames[size_t(m - 1)] = names.GregorianMonth(m);
+  for (unsigned m = 1; m <= 12; ++m) format.MonthNames[m - 1] = names.GregorianMonth(std::chrono::month(m));
   return format;
 }
 

@@ -25,7 +25,7 @@ struct DateFormat {
   static std::array<std::string, 12> EnglishNames() {
     const Names english(Script::English);
     std::array<std::string, 12> names;
-    for (int m = 1; m <= 12; ++m) names[static_cast<std::size_t>(m - 1)] = english.GregorianMonth(m);
+    for (unsigned m = 1; m <= 12; ++m) names[m - 1] = english.GregorianMonth(std::chrono::month(m));
     return names;
   }
 };

@@ -22,7 +22,7 @@ Message::Part YearPart(int32_t year) {
 // year and the month's number.
 Message::Part YearMonthPart(int32_t year, int32_t month) {
   return Message::Part([year, month](const Voice& voice) {
-    return voice.names().GregorianMonth(month) + " " + YearPart(year).In(voice);
+    return voice.names().GregorianMonth(std::chrono::month(static_cast<unsigned>(month))) + " " + YearPart(year).In(voice);
   });
 }
 

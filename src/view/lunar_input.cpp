@@ -69,25 +69,25 @@ class ScriptNames {
     for (int month = 1; month <= 12; ++month) {
       for (const bool leap : {false, true}) {
         // The month as the month-day text writes it before its day (with ", " in English).
-        const std::string monthDay = names.LunarMonthDay({2000, month, leap, 1});
-        AddMonth(monthDay.substr(0, monthDay.size() - names.LunarDay(1).size()), month, leap);
+        const std::string monthDay = names.MonthDayText({month, leap, 1});
+        AddMonth(monthDay.substr(0, monthDay.size() - names.LunarDay(1).value().size()), month, leap);
       }
       if (english) continue;
       // 闰 or 閏: what the leap month's name has before the ordinary month's.
-      const std::string plain = names.LunarMonth(month, false), leap = names.LunarMonth(month, true);
+      const std::string plain = names.LunarMonth(month, false).value(), leap = names.LunarMonth(month, true).value();
       const std::string mark = leap.substr(0, leap.size() - plain.size());
       if (std::ranges::find(leapMarks_, mark) == leapMarks_.end()) leapMarks_.push_back(mark);
       // The months by their numbers too (一月, 十一月, 十二月), as the Gregorian months are named.
-      AddMonth(names.GregorianMonth(month), month, false);
-      AddMonth(mark + names.GregorianMonth(month), month, true);
+      AddMonth(names.GregorianMonth(std::chrono::month(static_cast<unsigned>(month))), month, false);
+      AddMonth(mark + names.GregorianMonth(std::chrono::month(static_cast<unsigned>(month))), month, true);
     }
     // Longer names first, so that no name is taken for a shorter one it begins with.
     std::ranges::stable_sort(months_, [](const NamedMonth& a, const NamedMonth& b) { return a.Text.size() > b.Text.size(); });
-    for (int day = 1; day <= 30; ++day) days_.push_back({names.LunarDay(day), day});
+    for (int day = 1; day <= 30; ++day) days_.push_back({names.LunarDay(day).value(), day});
     for (int place = 0; place < 60; ++place) {
       // A year of that place: 1984 was 甲子.
       const LunarDate sample{1984 + place, 1, false, 1};
-      const std::string whole = names.LunarDateText(sample), monthDay = names.LunarMonthDay(sample);
+      const std::string whole = names.LunarDateText(sample), monthDay = names.MonthDayText(sample.MonthDay());
       const std::size_t at = whole.find(monthDay);
       years_.push_back({whole.substr(0, at), whole.substr(at + monthDay.size()), place});
     }
@@ -279,7 +279,9 @@ Message LunarDateProblem(const LunarDate& date, const Error& error) {
   const std::string year = std::to_string(date.Year);
   // The months by their names in the language the message is said in.
   const auto month = [](int number, bool leap) {
-    return Message::Part([number, leap](const Voice& voice) { return voice.names().LunarMonth(number, leap); });
+    return Message::Part([number, leap](const Voice& voice) {
+      return voice.names().LunarMonth(number, leap).value_or(std::to_string(number));
+    });
   };
   switch (error.Code) {
     case ErrorCode::NoSuchLeapMonth:

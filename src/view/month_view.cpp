@@ -4,6 +4,9 @@
 #include <exception>
 #include <vector>
 
+#include "view/cell_festival.h"
+#include "view/cell_names.h"
+
 namespace nongli {
 namespace {
 
@@ -85,7 +88,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
   const LunarDate lunar = calendar.DateOf(sys_days{date}).value();
   cell.Lunar = lunar;
 
-  if (const std::optional<Festival> festival = GregorianFestivalOf(date)) {
+  if (const std::optional<Festival> festival = CellFestivalOf(date)) {
     Show(cell, CellKind::GregorianFestival, ColorFestival, std::nullopt, festival);
   }
 
@@ -134,9 +137,9 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
 std::string CellName(const MonthCell& cell, const Names& names) {
   switch (cell.Kind) {
     case CellKind::LunarDay:
-      return names.LunarDay(cell.Lunar.Day);
+      return names.LunarDay(cell.Lunar.Day).value();
     case CellKind::MonthStart:
-      return names.MonthStart(cell.Lunar.Month, cell.Lunar.Leap, cell.Lunar.MonthDays);
+      return MonthStart(cell.Lunar.Month, cell.Lunar.Leap, cell.Lunar.MonthDays, names);
     case CellKind::SolarTerm:
       return names.Of(*cell.Term);
     case CellKind::LunarFestival:
@@ -152,10 +155,10 @@ std::string CellText(const MonthCell& cell, const Names& names) {
   if (names.script() != Script::English) {
     // A cell has room for a festival's short form (博物馆), not for its full name.
     const bool festival = cell.Kind == CellKind::LunarFestival || cell.Kind == CellKind::GregorianFestival;
-    return festival ? names.ShortOf(*cell.Festival) : CellName(cell, names);
+    return festival ? ShortOf(*cell.Festival, names) : CellName(cell, names);
   }
-  if (cell.Lunar.Day == 1) return names.LunarMonthShort(cell.Lunar.Month, cell.Lunar.Leap);
-  return names.LunarDayShort(cell.Lunar.Day);
+  if (cell.Lunar.Day == 1) return LunarMonthShort(cell.Lunar.Month, cell.Lunar.Leap, names);
+  return LunarDayShort(cell.Lunar.Day, names);
 }
 
 std::optional<std::string> FestivalLine(const MonthView& view, int day, const Names& names) {
@@ -165,7 +168,7 @@ std::optional<std::string> FestivalLine(const MonthView& view, int day, const Na
   // The window's panel has room for a festival's short form (博物馆), as the cell; in English
   // the cell shows a number, and the line the festival's name.
   const bool festival = cell.Kind == CellKind::LunarFestival || cell.Kind == CellKind::GregorianFestival;
-  return festival ? names.ShortOf(*cell.Festival) : CellName(cell, names);
+  return festival ? ShortOf(*cell.Festival, names) : CellName(cell, names);
 }
 
 MonthView BuildMonthView(GregorianDate date, const LunarCalendar& calendar) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "view/cell_names.h"
 #include "view/month_view.h"
 
 namespace nongli {
@@ -43,7 +44,7 @@ std::vector<std::string> EnglishLines(const SolsticeYear& year, const Names& eng
               IsoMomentText(term.Time) + "   ";
     }
     const LunarMonthInfo& month = row.Month;
-    line += english.LunarMonth(month.Number, month.Leap) + " (" + std::to_string(month.Days) + " days) " +
+    line += english.LunarMonth(month.Number, month.Leap).value() + " (" + std::to_string(month.Days) + " days) " +
             IsoMomentText(month.NewMoon);
     lines.push_back(std::move(line));
   }
@@ -61,7 +62,7 @@ std::vector<std::string> SolarTermTableLines(const SolsticeYear& year, const Nam
       line += names.Of(term.Term) + ": " + TableTimeText(term.Time) + " ";
     }
     const LunarMonthInfo& month = row.Month;
-    line += names.MonthStart(month.Number, month.Leap, month.Days) + ": " + TableTimeText(month.NewMoon);
+    line += MonthStart(month.Number, month.Leap, month.Days, names) + ": " + TableTimeText(month.NewMoon);
     lines.push_back(std::move(line));
   }
   return lines;

@@ -115,7 +115,7 @@ TEST(ReadBack, ConvertsLunarDatesGiveTheirDatesBack) {
     const std::vector<std::string> lunar = Lines(r.Out);
     ASSERT_EQ(lunar.size(), days.size());
     // The sample holds leap months, written as this language writes them.
-    const std::string leap = VoiceOf(language).names().LunarMonth(4, true).substr(0, 3);
+    const std::string leap = VoiceOf(language).names().LunarMonth(4, true).value().substr(0, 3);
     EXPECT_GE(std::ranges::count_if(lunar, [&](const std::string& text) { return text.find(leap) != std::string::npos; }), 8)
         << language;
     ExpectLunarDatesGiveBack(lunar, days, language);

@@ -298,7 +298,6 @@ void GregorianDays(Numbers& in) {
   const std::chrono::year_month_day date{std::chrono::year{static_cast<int16_t>(in.Raw(2))},
                                          std::chrono::month{in.Byte()}, std::chrono::day{in.Byte()}};
   (void)GregorianFestivalsOf(date);
-  (void)GregorianFestivalOf(date);
   (void)StarSignOf(in.Int(1, 12), in.Int(1, 31));
   const LunarDate lunar{in.Year(), in.Int(1, 12), in.Byte() % 2 == 1, in.Int(1, 30), in.Int(29, 30)};
   (void)LunarFestivalOn(lunar);
@@ -358,8 +357,8 @@ void NamesOfNumbers(Numbers& in) {
     case 14: (void)names.Animal(n); break;
     case 15: (void)names.LunarMonth(n, in.Byte() % 2 == 1); break;
     case 16: (void)names.LunarDay(n); break;
-    case 17: (void)names.GregorianMonth(n); break;
-    case 18: (void)names.Weekday(n); break;
+    case 17: (void)names.GregorianMonth(std::chrono::month(static_cast<unsigned>(n))); break;
+    case 18: (void)names.Weekday(std::chrono::weekday(static_cast<unsigned>(n))); break;
     case 19: (void)names.Of(static_cast<Region>(n)); break;
     default: {
       (void)names.Cycle(CyclePlace{n});
@@ -367,7 +366,7 @@ void NamesOfNumbers(Numbers& in) {
       (void)names.ZodiacYear(in.Year());
       (void)names.LunarMonthStem(in.Int(1, 12));
       const LunarDate lunar{in.Year(), in.Int(1, 12), in.Byte() % 2 == 1, in.Int(1, 30), 30};
-      (void)names.LunarMonthDay(lunar);
+      (void)names.MonthDayText(lunar.MonthDay());
       (void)names.LunarDateText(lunar);
       break;
     }

@@ -15,6 +15,7 @@
 #include <nongli/calendar.h>
 #include <nongli/names.h>
 
+#include "view/cell_names.h"
 #include "view/encoding.h"
 #include "view/gregorian.h"
 
@@ -26,42 +27,8 @@ using std::chrono::sys_days;
 
 GregorianDate DayAfter(GregorianDate date, int n) { return GregorianDate{sys_days{date} + days{n}}; }
 
-// The festival and the star sign by their Simplified names, as the day cells show them.
-std::string GregorianFestival(GregorianDate date) {
-  const std::optional<Festival> festival = GregorianFestivalOf(date);
-  return festival ? Names().ShortOf(*festival) : "";
-}
+// The star sign by its Simplified name.
 std::string StarSign(int month, int day) { return Names().Of(StarSignOf(month, day)); }
-
-TEST(GregorianFestival, FixedAndFloatingDays) {
-  struct Case {
-    int Year, Month, Day;
-    const char* Name;
-  } cases[] = {
-      {2024, 1, 1, "元旦节"},
-      {2024, 3, 22, "水日"},     // the one two-character name
-      {2024, 3, 2, ""},
-      {2022, 5, 8, "母亲节"},    // second Sunday of May wins over 红十字
-      {2023, 5, 8, "红十字"},
-      {2023, 5, 14, "母亲节"},
-      {2020, 5, 10, "母亲节"},
-      {2015, 5, 10, "母亲节"},
-      {2023, 5, 12, "护士节"},
-      {2024, 6, 9, ""},          // a Sunday of the second week of June
-      {2024, 6, 16, "父亲节"},
-      {2023, 6, 18, "父亲节"},
-      {2024, 11, 28, "感恩节"},
-      {2018, 11, 22, "感恩节"},
-      {2018, 11, 29, ""},        // a fifth Thursday
-      {2024, 11, 17, "大学生"},
-      {2024, 12, 25, "圣诞节"},
-      {2024, 10, 31, "万圣节"},
-      {2024, 2, 29, ""},
-  };
-  for (const Case& c : cases) {
-    EXPECT_EQ(GregorianFestival(MakeDate(c.Year, c.Month, c.Day)), c.Name) << c.Year << "-" << c.Month << "-" << c.Day;
-  }
-}
 
 // The floating festivals fall once a year each, on the right weekday, whatever else the day is;
 // from 1991, the first 助残日.
@@ -84,78 +51,42 @@ TEST(GregorianFestival, FloatingDaysOncePerYear) {
   }
 }
 
-// Every fixed day of the festival table that has its own cell, and its neighbours. In 2023 no
-// floating observance falls on a fixed day; 牛奶日 and 老人节 share 06-01 and 10-01, 足球日 is
-// not yet held.
-TEST(GregorianFestival, EveryFixedDayOnItsDateAndNotBesideIt) {
-  const struct {
-    int Month, Day;
-    const char* Name;
-  } fixed[] = {
-      {1, 1, "元旦节"},   {2, 2, "湿地日"},   {2, 10, "气象节"},  {2, 14, "情人节"},  {3, 3, "爱耳日"},
-      {3, 8, "妇女节"},   {3, 12, "植树节"},  {3, 14, "警察日"},  {3, 15, "消费节"},  {3, 21, "森林日"},
-      {3, 22, "水日"},    {3, 23, "气象日"},  {4, 1, "愚人节"},   {4, 7, "卫生日"},   {4, 22, "地球日"},
-      {5, 1, "劳动节"},   {5, 4, "青年节"},   {5, 8, "红十字"},   {5, 12, "护士节"},  {5, 15, "家庭日"},
-      {5, 17, "电信日"},  {5, 18, "博物馆"},  {5, 31, "无烟日"},
-      {6, 1, "儿童节"},   {6, 5, "环境日"},   {6, 6, "爱眼日"},   {6, 23, "体育日"},  {6, 25, "土地日"},
-      {6, 26, "反毒品"},  {7, 1, "建党节"},   {7, 11, "人口日"},  {8, 1, "建军节"},   {9, 8, "扫盲日"},
-      {9, 10, "教师节"},  {9, 20, "爱牙日"},  {9, 21, "和平日"},  {9, 27, "旅游日"},
-      {10, 1, "国庆节"},  {10, 4, "动物日"},  {10, 9, "邮政日"},
-      {10, 15, "盲人节"}, {10, 16, "粮食日"}, {10, 31, "万圣节"}, {11, 8, "记者日"},  {11, 9, "消防日"},
-      {11, 17, "大学生"}, {12, 24, "平安夜"}, {12, 25, "圣诞节"},
-  };
-  int festivalDays = 0;
-  for (GregorianDate date = MakeDate(2023, 1, 1); date <= MakeDate(2023, 12, 31); date = DayAfter(date, 1)) {
-    festivalDays += !GregorianFestival(date).empty();
-  }
-  EXPECT_EQ(festivalDays, static_cast<int>(std::size(fixed)) + 6);  // and the six floating days
-  for (const auto& f : fixed) {
-    const GregorianDate date = MakeDate(2023, f.Month, f.Day);
-    EXPECT_EQ(GregorianFestival(date), f.Name) << f.Month << "-" << f.Day;
-    EXPECT_NE(GregorianFestival(DayAfter(date, -1)), f.Name) << "the day before " << f.Month << "-" << f.Day;
-    EXPECT_NE(GregorianFestival(DayAfter(date, 1)), f.Name) << "the day after " << f.Month << "-" << f.Day;
-  }
-}
-
-// A day with several festivals lists them all, lunar first (here by the short forms of the
-// cells); its cell shows one: a public holiday, else the observance that had the day first, or
-// one on a weekday of the month over a fixed day. Observances are absent before the year they
-// were first held.
+// A day with several festivals lists them all, lunar first (here by their full names), the
+// Gregorian ones in the order a day cell reads them (tests/view/cell_festival_test.cpp).
+// Observances are absent before the year they were first held.
 TEST(Festivals, EveryFestivalOfADay) {
   LunarCalendar calendar;
   const Names names;
   const auto all = [&](int year, int month, int day) {
     std::string text;
-    for (const Festival f : FestivalsOfDay(calendar, {year, month, day}).value()) text += names.ShortOf(f) + " ";
+    for (const Festival f : FestivalsOfDay(calendar, {year, month, day}).value()) text += names.Of(f) + " ";
     return text;
   };
   const struct {
     int Year, Month, Day;
     const char* All;
-    const char* Cell;
   } shared[] = {
-      {2020, 10, 1, "中秋节 国庆节 老人节 ", "国庆节"},
-      {2018, 10, 1, "国庆节 老人节 住房日 ", "国庆节"},  // a Monday
-      {2024, 2, 10, "春节 气象节 ", "气象节"},
-      {2022, 5, 15, "家庭日 助残日 ", "助残日"},
-      {2024, 6, 1, "牛奶日 儿童节 ", "儿童节"},
-      {2000, 6, 1, "儿童节 ", "儿童节"},
-      {1994, 9, 20, "中秋节 和平日 爱牙日 ", "爱牙日"},  // the third Tuesday of September
-      {2020, 9, 27, "聋人节 旅游日 ", "旅游日"},         // the fourth Sunday of September
-      {2024, 3, 2, "", ""},
+      {2020, 10, 1, "中秋节 国庆节 国际老年人日 "},
+      {2018, 10, 1, "国庆节 国际老年人日 世界人居日 "},  // a Monday
+      {2024, 2, 10, "春节 国际气象节 "},
+      {2022, 5, 15, "国际家庭日 全国助残日 "},
+      {2024, 6, 1, "世界牛奶日 国际儿童节 "},
+      {2000, 6, 1, "国际儿童节 "},
+      {1994, 9, 20, "中秋节 国际和平日 全国爱牙日 "},  // the third Tuesday of September
+      {2020, 9, 27, "国际聋人节 世界旅游日 "},         // the fourth Sunday of September
+      {2024, 3, 2, ""},
   };
   for (const auto& c : shared) {
     EXPECT_EQ(all(c.Year, c.Month, c.Day), c.All) << c.Year << "-" << c.Month << "-" << c.Day;
-    EXPECT_EQ(GregorianFestival(MakeDate(c.Year, c.Month, c.Day)), c.Cell) << c.Year << "-" << c.Month << "-" << c.Day;
   }
   // First years: 国庆节 from 1950, World Football Day from 2024, 助残日 from 1991.
   EXPECT_EQ(all(1949, 10, 1), "");
   EXPECT_EQ(all(1950, 10, 1), "国庆节 ");
-  EXPECT_EQ(GregorianFestival(MakeDate(2023, 5, 25)), "");
-  EXPECT_EQ(GregorianFestival(MakeDate(2024, 5, 25)), "足球日");
-  EXPECT_EQ(GregorianFestival(MakeDate(2024, 12, 9)), "");
+  EXPECT_EQ(all(2023, 5, 25), "");
+  EXPECT_EQ(all(2024, 5, 25), "世界足球日 ");
+  EXPECT_EQ(all(2024, 12, 9), "");
   EXPECT_EQ(all(1990, 5, 20), "");
-  EXPECT_EQ(all(1991, 5, 19), "助残日 ");
+  EXPECT_EQ(all(1991, 5, 19), "全国助残日 ");
   // The year's events carry every festival of a day.
   int onNationalDay = 0;
   for (const YearEvent& event : EventsOfYear(calendar, 2018).value()) {
@@ -168,7 +99,7 @@ TEST(Festivals, EveryFestivalOfADay) {
 // The festival a day cell names by its short form.
 Festival FestivalNamed(const std::string& shortName) {
   for (int i = 0; i < FestivalCount; ++i) {
-    if (Names().ShortOf(static_cast<Festival>(i)) == shortName) return static_cast<Festival>(i);
+    if (ShortOf(static_cast<Festival>(i), Names()) == shortName) return static_cast<Festival>(i);
   }
   throw std::invalid_argument("no festival " + shortName);
 }
@@ -195,28 +126,6 @@ TEST(GregorianFestival, PublishedDaysOfTheirYears) {
       days += days.empty() ? text : std::string(" ") + text;
     }
     EXPECT_EQ(days, date == "-" ? "" : date) << line;
-    ++checked;
-  }
-  EXPECT_GT(checked, 0);
-}
-
-// The floating observances on the dates published for them, and not a day off.
-TEST(GregorianFestival, FloatingDaysOnPublishedDates) {
-  std::ifstream in(NONGLI_TEST_DATA_DIR "/floating_festivals.txt");
-  ASSERT_TRUE(in);
-  int checked = 0;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    std::istringstream fields(line);
-    int year, month, day;
-    char dash1, dash2;
-    std::string name;
-    fields >> year >> dash1 >> month >> dash2 >> day >> name;
-    ASSERT_TRUE(fields && dash1 == '-' && dash2 == '-') << "unreadable line: " << line;
-    const GregorianDate date = MakeDate(year, month, day);
-    EXPECT_EQ(GregorianFestival(date), name) << line;
-    EXPECT_NE(GregorianFestival(DayAfter(date, -1)), name) << "the day before, " << line;
-    EXPECT_NE(GregorianFestival(DayAfter(date, 1)), name) << "the day after, " << line;
     ++checked;
   }
   EXPECT_GT(checked, 0);

@@ -166,9 +166,9 @@ TEST(CyclicYear, CycleRunsOnAcrossTheEra) {
       if (name(i) == text) return i;
     return -1;
   };
-  const auto stemIndex = [&](const std::string& text) { return indexIn([&](int i) { return names.Stem(i); }, 10, text); };
+  const auto stemIndex = [&](const std::string& text) { return indexIn([&](int i) { return names.Stem(i).value(); }, 10, text); };
   const auto branchIndex = [&](const std::string& text) {
-    return indexIn([&](int i) { return names.Branch(i); }, 12, text);
+    return indexIn([&](int i) { return names.Branch(i).value(); }, 12, text);
   };
   for (int y = -250; y < 250; ++y) {
     if (y == 0) continue;
@@ -179,7 +179,7 @@ TEST(CyclicYear, CycleRunsOnAcrossTheEra) {
     ASSERT_GE(branch, 0);
     EXPECT_EQ(stemIndex(stemOf(next)), (stem + 1) % 10) << y;
     EXPECT_EQ(branchIndex(branchOf(next)), (branch + 1) % 12) << y;
-    EXPECT_EQ(ZodiacYearText(y), CyclicYearText(y) + names.Animal(branch)) << y;
+    EXPECT_EQ(ZodiacYearText(y), CyclicYearText(y) + names.Animal(branch).value()) << y;
   }
   EXPECT_EQ(CyclicYearText(-1), "庚申");
   EXPECT_EQ(CyclicYearText(1), "辛酉");

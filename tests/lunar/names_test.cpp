@@ -76,15 +76,15 @@ TEST(Names, StemsBranchesAndAnimals) {
   ASSERT_EQ(animals.size(), 12u);
   for (const Row& row : stems) {
     const int i = std::stoi(row[0]) - 1;
-    ExpectNames({row[0], row[1], row[2], Capitalised(row[3])}, 1, [i](const Names& n) { return n.Stem(i); }, row[1]);
+    ExpectNames({row[0], row[1], row[2], Capitalised(row[3])}, 1, [i](const Names& n) { return n.Stem(i).value(); }, row[1]);
   }
   for (const Row& row : branches) {
     const int i = std::stoi(row[0]) - 1;
-    ExpectNames({row[0], row[1], row[2], Capitalised(row[3])}, 1, [i](const Names& n) { return n.Branch(i); }, row[1]);
+    ExpectNames({row[0], row[1], row[2], Capitalised(row[3])}, 1, [i](const Names& n) { return n.Branch(i).value(); }, row[1]);
   }
   for (const Row& row : animals) {
     const int i = std::stoi(row[0]) - 1;
-    ExpectNames(row, 1, [i](const Names& n) { return n.Animal(i); }, row[1]);
+    ExpectNames(row, 1, [i](const Names& n) { return n.Animal(i).value(); }, row[1]);
   }
 }
 
@@ -106,18 +106,18 @@ TEST(Names, LunarMonthsAndDays) {
   ASSERT_EQ(days.size(), 30u);
   for (const Row& row : months) {
     const int month = std::stoi(row[0]);
-    ExpectNames(row, 1, [month](const Names& n) { return n.LunarMonth(month, false); }, row[1]);
-    EXPECT_EQ(AllScripts().English.LunarMonth(month, false), "Month " + row[0]);
+    ExpectNames(row, 1, [month](const Names& n) { return n.LunarMonth(month, false).value(); }, row[1]);
+    EXPECT_EQ(AllScripts().English.LunarMonth(month, false).value(), "Month " + row[0]);
   }
   for (const Row& row : days) {
     const int day = std::stoi(row[0]);
     const Row expected = day == 20 ? Row{row[0], "廿", "廿"} : row;
-    ExpectNames(expected, 1, [day](const Names& n) { return n.LunarDay(day); }, row[1]);
-    EXPECT_EQ(AllScripts().English.LunarDay(day), "Day " + row[0]);
+    ExpectNames(expected, 1, [day](const Names& n) { return n.LunarDay(day).value(); }, row[1]);
+    EXPECT_EQ(AllScripts().English.LunarDay(day).value(), "Day " + row[0]);
   }
-  EXPECT_EQ(AllScripts().Simplified.LunarMonth(4, true), "闰四月");
-  EXPECT_EQ(AllScripts().Traditional.LunarMonth(12, true), "閏臘月");
-  EXPECT_EQ(AllScripts().English.LunarMonth(4, true), "Leap Month 4");
+  EXPECT_EQ(AllScripts().Simplified.LunarMonth(4, true).value(), "闰四月");
+  EXPECT_EQ(AllScripts().Traditional.LunarMonth(12, true).value(), "閏臘月");
+  EXPECT_EQ(AllScripts().English.LunarMonth(4, true).value(), "Leap Month 4");
 }
 
 TEST(Names, StarSignsFromCapricorn) {
@@ -204,8 +204,8 @@ const std::map<std::string, Festival>& FestivalKeys() {
   return keys;
 }
 
-// Every festival's full name in the three scripts, and the short form of a day cell ("-": the
-// full name fits), which English does not have.
+// Every festival's full name in the three scripts (the short forms of a day cell are the view's:
+// tests/view/cell_names_test.cpp).
 TEST(Names, EveryFestival) {
   std::size_t found = 0;
   for (const Row& row : RowsOf("festivals.txt")) {
@@ -213,8 +213,6 @@ TEST(Names, EveryFestival) {
     if (key == FestivalKeys().end()) continue;
     const Festival festival = key->second;
     ExpectNames({row[1], row[2], row[3]}, 0, [festival](const Names& n) { return n.Of(festival); }, row[0]);
-    const Row cell = row.at(5) == "-" ? Row{row[1], row[2], row[3]} : Row{row.at(5), row.at(6), row[3]};
-    ExpectNames(cell, 0, [festival](const Names& n) { return n.ShortOf(festival); }, row[0]);
     ++found;
   }
   EXPECT_EQ(found, FestivalKeys().size()) << "a key of the table is missing from the file";
@@ -249,22 +247,6 @@ TEST(Names, FestivalsFromTheYearTheyWereFirstHeld) {
     ++dated;
   }
   EXPECT_GT(dated, 30u);
-}
-
-// A day cell has room for three characters: every festival's short form fits, in every script
-// and usage.
-TEST(Names, FestivalShortFormsFitADayCell) {
-  const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
-  for (int i = 0; i < FestivalCount; ++i) {
-    const auto festival = static_cast<Festival>(i);
-    for (const Names* names : {&AllScripts().Simplified, &AllScripts().Traditional, &hongKong}) {
-      const std::string text = names->ShortOf(festival);
-      std::size_t characters = 0;
-      for (const unsigned char c : text) characters += (c & 0xC0) != 0x80;
-      EXPECT_GE(characters, 1u) << names->Of(festival);
-      EXPECT_LE(characters, 3u) << text << " (" << names->Of(festival) << ")";
-    }
-  }
 }
 
 // The traditional days the almanac marks, by the file's keys.
@@ -311,9 +293,15 @@ TEST(Names, AlmanacPeriodsAndPhases) {
   EXPECT_EQ(counts["nine"], 9);
   EXPECT_EQ(counts["dog"], 3);
   EXPECT_EQ(counts["plum"], 3);
-  EXPECT_EQ(AllScripts().Simplified.PeriodDayText("三九", 5), "三九第5天");
-  EXPECT_EQ(AllScripts().Traditional.PeriodDayText("三九", 5), "三九第5天");
-  EXPECT_EQ(AllScripts().English.PeriodDayText("Third Nine", 5), "Third Nine, day 5");
+  // The day of a period, the whole text in the script of the names.
+  const PeriodDay<NinePeriod> thirdNine{NinePeriod::Third, 5};
+  EXPECT_EQ(AllScripts().Simplified.PeriodDayText(thirdNine), "三九第5天");
+  EXPECT_EQ(AllScripts().Traditional.PeriodDayText(thirdNine), "三九第5天");
+  EXPECT_EQ(AllScripts().English.PeriodDayText(thirdNine), "Third Nine, day 5");
+  EXPECT_EQ(AllScripts().Traditional.PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::Middle, 10}), "中伏第10天");
+  EXPECT_EQ(AllScripts().English.PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::Last, 2}), "Last Fu, day 2");
+  EXPECT_EQ(AllScripts().English.PeriodDayText(PeriodDay<MoonPhase>{MoonPhase::FullMoon, 3}), "Full Moon, day 3");
+  EXPECT_EQ(AllScripts().Simplified.PeriodDayText(PeriodDay<MoonPhase>{MoonPhase::NewMoon, 3}), "朔第3天");
 }
 
 // The 72 pentads from 立春, three to a term.
@@ -329,7 +317,8 @@ TEST(Names, Pentads) {
     if (!row.at(4).empty() && row[4].back() == '*') row[4].pop_back();
     ExpectNames({row[2], row[3], row[4]}, 0, [pentad](const Names& n) { return n.Of(pentad); }, row[2]);
   }
-  EXPECT_THROW(AllScripts().Simplified.Of(Pentad{SolarTerm::LiChun, 4}), Failure);
+  EXPECT_EQ(AllScripts().Simplified.Of(Pentad{SolarTerm::LiChun, 4}), "");
+  EXPECT_EQ(IdOf(Pentad{SolarTerm::LiChun, 0}), "");
 }
 
 // In the order of Holiday.
@@ -348,26 +337,24 @@ TEST(Names, GregorianMonthsAndWeekdays) {
   ASSERT_EQ(weekdays.size(), 7u);
   for (const Row& row : months) {
     const int month = std::stoi(row[0]);
-    ExpectNames(row, 1, [month](const Names& n) { return n.GregorianMonth(month); }, row[1]);
+    ExpectNames(row, 1, [month](const Names& n) { return n.GregorianMonth(std::chrono::month(static_cast<unsigned>(month))); }, row[1]);
   }
   for (const Row& row : weekdays) {
     const int weekday = std::stoi(row[0]);
-    ExpectNames(row, 1, [weekday](const Names& n) { return n.Weekday(weekday); }, row[1]);
+    ExpectNames(row, 1, [weekday](const Names& n) { return n.Weekday(std::chrono::weekday(static_cast<unsigned>(weekday))); }, row[1]);
   }
 }
 
-// Hong Kong writes some names otherwise than Taiwan, in full names and short forms alike, and
-// a text that holds them keeps the form of each usage.
+// Hong Kong writes some names otherwise than Taiwan, and a text that holds them keeps the form
+// of each usage.
 TEST(Names, HongKongUsage) {
   const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
   EXPECT_EQ(hongKong.Of(Festival::NoTobaccoDay), "世界無煙日");
-  EXPECT_EQ(hongKong.ShortOf(Festival::NoTobaccoDay), "無煙日");
   EXPECT_EQ(hongKong.Of(Festival::HealthDay), "世界衞生日");
-  EXPECT_EQ(hongKong.ShortOf(Festival::HealthDay), "衞生日");
   EXPECT_EQ(hongKong.Of(Festival::SpringFestival), "春節");
-  EXPECT_EQ(hongKong.Text("5月31日是世界无烟日（无烟日）").value(), "5月31日是世界無煙日（無煙日）");
-  EXPECT_EQ(AllScripts().Traditional.Text("5月31日是世界无烟日（无烟日）").value(), "5月31日是世界無菸日（無菸日）");
-  EXPECT_EQ(AllScripts().Traditional.Text("世界湿地日、湿地日").value(), "世界濕地日、濕地日");
+  EXPECT_EQ(hongKong.Text("5月31日是世界无烟日").value(), "5月31日是世界無煙日");
+  EXPECT_EQ(AllScripts().Traditional.Text("5月31日是世界无烟日").value(), "5月31日是世界無菸日");
+  EXPECT_EQ(AllScripts().Traditional.Text("世界湿地日").value(), "世界濕地日");
 }
 
 TEST(Names, DatesAndYears) {
@@ -379,9 +366,62 @@ TEST(Names, DatesAndYears) {
   EXPECT_EQ(s.Simplified.ZodiacYear(2030), "庚戌狗");
   EXPECT_EQ(s.English.ZodiacYear(2030), "Gengxu 庚戌, Year of the Dog");
   EXPECT_EQ(s.Traditional.ZodiacYear(2029), "己酉雞");
-  EXPECT_EQ(s.Simplified.Weekday(0), "星期日");
-  EXPECT_EQ(s.English.GregorianMonth(9), "September");
+  EXPECT_EQ(s.Simplified.Weekday(std::chrono::Sunday), "星期日");
+  EXPECT_EQ(s.English.GregorianMonth(std::chrono::September), "September");
   EXPECT_EQ(s.Traditional.Text("阳历农历转换").value(), "陽曆農曆轉換");
+}
+
+// The Traditional names come from tables converted once: each is what the conversion of its
+// Simplified name gives, in its own form where it has one (as Text keeps it), for both usages.
+// Copies of a Names share the tables and give the same names. (The holidays and regions, whose
+// governments' own forms Text does not keep, are checked against their published names.)
+TEST(Names, TraditionalNamesAreTheConversionsOfTheSimplifiedOnes) {
+  using namespace std::chrono;
+  const Names simplified;
+  const Names taiwan(Script::Traditional, TraditionalStandard::Taiwan);
+  const Names hongKong(Script::Traditional, TraditionalStandard::HongKong);
+  const Names copy = hongKong;
+  for (const Names* names : {&taiwan, &hongKong, &copy}) {
+    const auto expect = [&](const std::string& simplifiedName, const std::string& traditionalName) {
+      EXPECT_EQ(traditionalName, names->Text(simplifiedName).value()) << simplifiedName;
+    };
+    for (int i = 0; i < 24; ++i) expect(simplified.Of(static_cast<SolarTerm>(i)), names->Of(static_cast<SolarTerm>(i)));
+    for (int i = 0; i < FestivalCount; ++i) expect(simplified.Of(static_cast<Festival>(i)), names->Of(static_cast<Festival>(i)));
+    for (int i = 0; i < 12; ++i) expect(simplified.Of(static_cast<StarSign>(i)), names->Of(static_cast<StarSign>(i)));
+    for (int i = 0; i < 4; ++i) expect(simplified.Of(static_cast<MoonPhase>(i)), names->Of(static_cast<MoonPhase>(i)));
+    for (int i = 0; i < 9; ++i) expect(simplified.Of(static_cast<NinePeriod>(i)), names->Of(static_cast<NinePeriod>(i)));
+    for (int i = 0; i < 3; ++i) expect(simplified.Of(static_cast<DogPeriod>(i)), names->Of(static_cast<DogPeriod>(i)));
+    for (int i = 0; i < 3; ++i) expect(simplified.Of(static_cast<PlumRain>(i)), names->Of(static_cast<PlumRain>(i)));
+    for (int i = 0; i < 8; ++i) {
+      expect(simplified.Of(static_cast<TraditionalDay>(i)), names->Of(static_cast<TraditionalDay>(i)));
+    }
+    for (int i = 0; i < 24; ++i) {
+      for (int place = 1; place <= 3; ++place) {
+        const Pentad pentad{static_cast<SolarTerm>(i), place};
+        expect(simplified.Of(pentad), names->Of(pentad));
+      }
+    }
+    for (int i = 0; i < 10; ++i) expect(simplified.Stem(i).value(), names->Stem(i).value());
+    for (int i = 0; i < 12; ++i) expect(simplified.Branch(i).value(), names->Branch(i).value());
+    for (int i = 0; i < 12; ++i) expect(simplified.Animal(i).value(), names->Animal(i).value());
+    for (unsigned m = 1; m <= 12; ++m) expect(simplified.GregorianMonth(month(m)), names->GregorianMonth(month(m)));
+    for (unsigned d = 0; d < 7; ++d) {
+      expect(simplified.Weekday(weekday(d)), names->Weekday(weekday(d)));
+      expect(simplified.WeekdayShort(weekday(d)), names->WeekdayShort(weekday(d)));
+    }
+    for (int m = 1; m <= 12; ++m) {
+      expect(simplified.LunarMonthStem(m).value(), names->LunarMonthStem(m).value());
+      for (const bool leap : {false, true}) expect(simplified.LunarMonth(m, leap).value(), names->LunarMonth(m, leap).value());
+    }
+    for (int d = 1; d <= 30; ++d) expect(simplified.LunarDay(d).value(), names->LunarDay(d).value());
+    for (int y = 2020; y < 2032; ++y) {
+      const LunarDate date{y, 1 + y % 12, y % 3 == 0, 1 + y % 30, 30};
+      expect(simplified.LunarDateText(date), names->LunarDateText(date));
+      expect(simplified.ZodiacYear(y), names->ZodiacYear(y));
+    }
+    expect(simplified.PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::First, 7}),
+           names->PeriodDayText(PeriodDay<DogPeriod>{DogPeriod::First, 7}));
+  }
 }
 
 // Text that is no UTF-8 never reaches the character conversion, which reads past the end of
@@ -403,20 +443,44 @@ TEST(Names, TextThatIsNoUtf8IsRefused) {
   EXPECT_EQ(s.Traditional.Text("丑时 \xf0\x9f\x90\x89").value(), "丑時 \xf0\x9f\x90\x89");
 }
 
+// A number outside its range is an error value naming the number given; a value of a type that
+// names nothing has the empty name. Nothing throws.
 TEST(Names, IndicesOutsideTheirTablesFail) {
   const Names names;
-  const auto codeOf = [](auto call) {
-    try {
-      call();
-    } catch (const Failure& failure) {
-      return failure.error().Code;
-    }
-    return ErrorCode{};
+  struct Case {
+    Result<std::string> Text;
+    ErrorCode Code;
+    const char* Named;
   };
-  EXPECT_EQ(codeOf([&] { names.LunarMonth(13, false); }), ErrorCode::InvalidMonth);
-  EXPECT_EQ(codeOf([&] { names.LunarDay(0); }), ErrorCode::InvalidDay);
-  EXPECT_EQ(codeOf([&] { names.Stem(10); }), ErrorCode::OutOfRange);
-  EXPECT_EQ(codeOf([&] { names.Of(static_cast<Festival>(100)); }), ErrorCode::OutOfRange);
+  const Case cases[] = {
+      {names.LunarMonth(13, false), ErrorCode::InvalidMonth, "lunar month 13 "},
+      {names.LunarMonthStem(0), ErrorCode::InvalidMonth, "lunar month 0 "},
+      {names.LunarDay(31), ErrorCode::InvalidDay, "lunar day 31 "},
+      {names.LunarDay(0), ErrorCode::InvalidDay, "lunar day 0 "},
+      {names.Stem(10), ErrorCode::OutOfRange, "stem 10 "},
+      {names.Branch(-1), ErrorCode::OutOfRange, "branch -1 "},
+      {names.Animal(12), ErrorCode::OutOfRange, "branch 12 "},
+  };
+  for (const Case& c : cases) {
+    ASSERT_FALSE(c.Text.ok()) << c.Named;
+    EXPECT_EQ(c.Text.error().Code, c.Code) << c.Named;
+    EXPECT_NE(c.Text.error().Message.find(c.Named), std::string::npos) << c.Text.error().Message;
+  }
+  EXPECT_EQ(names.Stem(10).error().First, 0);
+  EXPECT_EQ(names.Stem(10).error().Last, 9);
+  const Names traditional(Script::Traditional);
+  for (const Names* n : {&names, &traditional, &AllScripts().English}) {
+    EXPECT_EQ(n->Of(static_cast<Festival>(100)), "");
+    EXPECT_EQ(n->Of(static_cast<SolarTerm>(-1)), "");
+    EXPECT_EQ(n->Of(static_cast<StarSign>(12)), "");
+    EXPECT_EQ(n->GregorianMonth(std::chrono::month(13)), "");
+    EXPECT_EQ(n->Weekday(std::chrono::weekday(8)), "");
+    EXPECT_EQ(n->MonthDayText(LunarMonthDay{13, false, 1}), "");
+    EXPECT_EQ(n->LunarDateText(LunarDate{2024, 1, false, 31, 30}), "");
+  }
+  EXPECT_STREQ(IdOf(static_cast<Festival>(100)), "");
+  EXPECT_STREQ(IdOf(static_cast<Region>(4)), "");
+  EXPECT_EQ(IdOf(HolidayItem{Holiday::NationalDay, static_cast<Holiday>(99)}), "");
 }
 
 // The identifier of every value of every kind is the one published in identifiers.txt, and the
@@ -443,11 +507,11 @@ TEST(Identifiers, AreThePublishedOnes) {
     EXPECT_EQ(kind->second.second(index), row[2]) << row[0] << " " << index;
   }
   for (const auto& [name, kind] : kinds) EXPECT_EQ(rows[name], kind.first) << name;
-  // Past the last value of each kind: no identifier, but Failure.
-  EXPECT_THROW(IdOf(static_cast<Festival>(FestivalCount)), Failure);
-  EXPECT_THROW(IdOf(static_cast<SolarTerm>(24)), Failure);
-  EXPECT_THROW(IdOf(static_cast<TraditionalDay>(-1)), Failure);
-  EXPECT_THROW(IdOf(static_cast<MoonPhase>(4)), Failure);
+  // Past the last value of each kind: the empty identifier, never an exception.
+  EXPECT_STREQ(IdOf(static_cast<Festival>(FestivalCount)), "");
+  EXPECT_STREQ(IdOf(static_cast<SolarTerm>(24)), "");
+  EXPECT_STREQ(IdOf(static_cast<TraditionalDay>(-1)), "");
+  EXPECT_STREQ(IdOf(static_cast<MoonPhase>(4)), "");
 }
 
 bool IsIdentifier(const std::string& id) {
@@ -488,8 +552,8 @@ TEST(Identifiers, AreAsciiAndUniqueAcrossTheListsKinds) {
   }
   EXPECT_EQ(pentads.size(), 72u);
   EXPECT_EQ(IdOf(Pentad{SolarTerm::LiChun, 1}), "startOfSpring1");
-  EXPECT_THROW(IdOf(Pentad{SolarTerm::LiChun, 4}), Failure);
-  EXPECT_THROW(IdOf(Pentad{SolarTerm::LiChun, 0}), Failure);
+  EXPECT_EQ(IdOf(Pentad{SolarTerm::LiChun, 4}), "");
+  EXPECT_EQ(IdOf(Pentad{SolarTerm::LiChun, 0}), "");
 }
 
 // A notice's item of two holidays: both identifiers in the notice's order.
@@ -517,15 +581,15 @@ TEST(Names, EveryCharacterIsOneDoubleByteGb2312Character) {
     EXPECT_EQ(gb.size(), 2 * chars) << text;
     for (unsigned char c : gb) EXPECT_TRUE(c >= 0xA1 && c <= 0xFE) << text;
   };
-  for (int i = 0; i < 10; ++i) check(names.Stem(i), 1);
-  for (int i = 0; i < 12; ++i) check(names.Branch(i), 1);
-  for (int i = 0; i < 12; ++i) check(names.Animal(i), 1);
-  for (int i = 1; i <= 12; ++i) check(names.LunarMonthStem(i), 1);
-  for (int day = 1; day <= 30; ++day) check(names.LunarDay(day), day == 20 ? 1 : 2);
+  for (int i = 0; i < 10; ++i) check(names.Stem(i).value(), 1);
+  for (int i = 0; i < 12; ++i) check(names.Branch(i).value(), 1);
+  for (int i = 0; i < 12; ++i) check(names.Animal(i).value(), 1);
+  for (int i = 1; i <= 12; ++i) check(names.LunarMonthStem(i).value(), 1);
+  for (int day = 1; day <= 30; ++day) check(names.LunarDay(day).value(), day == 20 ? 1 : 2);
   for (int term = 0; term < 24; ++term) check(names.Of(static_cast<SolarTerm>(term)), 2);
   // 戌 is D0 E7 and 廿 is D8 A5 in GB2312.
-  EXPECT_EQ(Utf8ToGb2312(names.Branch(10)), "\xD0\xE7");
-  EXPECT_EQ(Utf8ToGb2312(names.LunarDay(20)), "\xD8\xA5");
+  EXPECT_EQ(Utf8ToGb2312(names.Branch(10).value()), "\xD0\xE7");
+  EXPECT_EQ(Utf8ToGb2312(names.LunarDay(20).value()), "\xD8\xA5");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The solar-term table: its rows from the solstice year, their text and byte layout, and the
 // civil moments every column shows.
 #include "view/solar_term_table.h"
+#include "view/cell_names.h"
 
 #include <gtest/gtest.h>
 
@@ -36,7 +37,7 @@ SolsticeYear TableOf(int32_t year) {
 std::string TextOf(const SolsticeYear& year) { return SolarTermTableText(year, Names()); }
 
 std::string MonthText(const LunarMonthInfo& month) {
-  return Names().MonthStart(month.Number, month.Leap, month.Days);
+  return MonthStart(month.Number, month.Leap, month.Days, Names());
 }
 
 std::vector<ReportLine> LinesOf(const SolsticeYear& year) {
@@ -153,24 +154,6 @@ TEST(SolarTermTable, TextIsTheRowsInOrder) {
   EXPECT_EQ(std::count(part.begin(), part.end(), '\n'), 5);
   year.Months.clear();
   EXPECT_EQ(TextOf(year), "");
-}
-
-TEST(MonthStart, StemLeapMarkAndLength) {
-  const struct {
-    int Number;
-    bool Leap;
-    int Days;
-    const char* Text;
-  } cases[] = {
-      {1, false, 29, "正月小"}, {12, false, 30, "腊月大"}, {4, true, 29, "四闰小"},
-      {11, true, 30, "冬闰大"}, {10, false, 30, "十月大"},
-  };
-  for (const auto& c : cases) {
-    const std::string text = Names().MonthStart(c.Number, c.Leap, c.Days);
-    EXPECT_EQ(text, c.Text);
-    EXPECT_EQ(Utf8ToGb2312(text).size(), 6u) << c.Text;
-  }
-  EXPECT_EQ(Names(Script::Traditional).MonthStart(11, true, 30), "冬閏大");
 }
 
 // Every column shows UTC+8 civil time, delta-T taken off: 立春 2024 at 16:26:56, not at the

@@ -23,6 +23,7 @@
 #include <nongli/names.h>
 #include "lunar/solar_terms.h"
 #include "report_lines.h"
+#include "view/cell_names.h"
 #include "view/month_view.h"
 #include "view/solar_term_table.h"
 
@@ -96,15 +97,15 @@ TEST(SolarTermSweep, EveryTableFrom1800To2200IsWellFormed) {
       EXPECT_TRUE(mark == monthMark || mark == leapMark) << where;
       leaps += mark == leapMark;
       EXPECT_EQ(mark == leapMark, row.Month.Leap) << where;
-      EXPECT_EQ(stem, Names().LunarMonthStem(row.Month.Number)) << where;
+      EXPECT_EQ(stem, Names().LunarMonthStem(row.Month.Number).value()) << where;
 
       // Stems follow one another; a leap month repeats the stem before it (冬 before line 0).
-      const std::string previousStem = j == 0 ? Names().LunarMonthStem(10 + 1) : lines[j - 1].MonthText.substr(0, Char);
+      const std::string previousStem = j == 0 ? Names().LunarMonthStem(10 + 1).value() : lines[j - 1].MonthText.substr(0, Char);
       std::size_t expected = 0;
-      while (expected < 12 && Names().LunarMonthStem(static_cast<int>(expected) + 1) != previousStem) ++expected;
+      while (expected < 12 && Names().LunarMonthStem(static_cast<int>(expected) + 1).value() != previousStem) ++expected;
       ASSERT_LT(expected, 12u) << where;
       if (mark != leapMark) expected = (expected + 1) % 12;
-      EXPECT_EQ(stem, Names().LunarMonthStem(static_cast<int>(expected) + 1)) << where;
+      EXPECT_EQ(stem, Names().LunarMonthStem(static_cast<int>(expected) + 1).value()) << where;
 
       // 大 for 30 days, 小 for 29, up to the first day of the next month (next year's line 0).
       const std::string next = j + 1 < lines.size() ? lines[j + 1].MonthTime : Reports().at(year + 1).Lines[0].MonthTime;
@@ -124,7 +125,7 @@ TEST(SolarTermSweep, EveryTableFrom1800To2200IsWellFormed) {
       EXPECT_EQ(IsoDateText(row.Major.Time.Date), line.MajorTime.substr(0, 10)) << where;
     }
     EXPECT_EQ(leaps, lines.size() == 13 ? 1 : 0) << year;
-    EXPECT_EQ(lines.back().MonthText.substr(0, Char), Names().LunarMonthStem(static_cast<int>(10) + 1)) << year;  // the winter-solstice month
+    EXPECT_EQ(lines.back().MonthText.substr(0, Char), Names().LunarMonthStem(static_cast<int>(10) + 1).value()) << year;  // the winter-solstice month
     EXPECT_EQ(lines.front().MajorTime.substr(0, 4), std::to_string(year - 1));
   }
 }
@@ -140,7 +141,7 @@ TEST(SolarTermSweep, EveryDayFrom1800To2200LiesInAListedMonth) {
       const sys_days first = ToDays(row.Month.NewMoon.Date);
       const LunarDate lunar = calendar.DateOf(first).value();
       const std::string where =
-          DateOfDay(first) + " " + Names().MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days);
+          DateOfDay(first) + " " + MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days, Names());
       EXPECT_EQ(lunar, (LunarDate{row.Month.LunarYear, row.Month.Number, row.Month.Leap, 1, row.Month.Days})) << where;
       const LunarDate last = calendar.DateOf(first + std::chrono::days{row.Month.Days - 1}).value();
       EXPECT_EQ(last.Day, row.Month.Days) << where;

@@ -14,8 +14,8 @@ namespace nongli {
 inline std::string LunarDateText(const LunarDate& date) { return Names().LunarDateText(date); }
 inline std::string CyclicYearText(int32_t year) { return Names().CyclicYear(year); }
 inline std::string ZodiacYearText(int32_t year) { return Names().ZodiacYear(year); }
-inline std::string LunarMonthName(int month, bool leap) { return Names().LunarMonth(month, leap); }
-inline std::string LunarDayName(int day) { return Names().LunarDay(day); }
+inline std::string LunarMonthName(int month, bool leap) { return Names().LunarMonth(month, leap).value(); }
+inline std::string LunarDayName(int day) { return Names().LunarDay(day).value(); }
 
 inline void PrintTo(const LunarDate& date, std::ostream* out) {
   *out << LunarDateText(date) << " (year " << date.Year << ", month " << date.Month << (date.Leap ? " leap" : "")

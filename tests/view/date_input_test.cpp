@@ -19,7 +19,7 @@ DateFormat Format(char separator, std::string pattern, Script script = Script::E
   format.Separator = separator;
   format.ShortPattern = std::move(pattern);
   const Names names(script);
-  for (int m = 1; m <= 12; ++m) format.MonthNames[static_cast<std::size_t>(m - 1)] = names.GregorianMonth(m);
+  for (unsigned m = 1; m <= 12; ++m) format.MonthNames[m - 1] = names.GregorianMonth(std::chrono::month(m));
   return format;
 }
 

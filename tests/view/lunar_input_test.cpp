@@ -30,7 +30,7 @@ TEST(LunarMonthDayInput, EveryMonthAndDayNamesWriteReadsBack) {
     for (int month = 1; month <= 12; ++month) {
       for (const bool leap : {false, true}) {
         for (int day = 1; day <= 30; ++day) {
-          const std::string text = names.LunarMonthDay({2000, month, leap, day});
+          const std::string text = names.MonthDayText({month, leap, day});
           LunarMonthDay read;
           Message error;
           ASSERT_TRUE(ParseLunarMonthDay(text, read, error)) << text << ": " << English(error);

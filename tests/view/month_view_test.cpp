@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "view/cell_names.h"
 #include "view/encoding.h"
 #include <nongli/lunar_date.h>
 #include <nongli/names.h>
@@ -362,7 +363,7 @@ TEST(MonthView, EveryMonthStartShowsItsMonthAsTheTableNamesIt) {
           continue;
         }
         EXPECT_EQ(cell.Kind, CellKind::MonthStart) << where;
-        EXPECT_EQ(Text(cell), Names().MonthStart(cell.Lunar.Month, cell.Lunar.Leap, cell.Lunar.MonthDays)) << where;
+        EXPECT_EQ(Text(cell), MonthStart(cell.Lunar.Month, cell.Lunar.Leap, cell.Lunar.MonthDays, Names())) << where;
         EXPECT_EQ(cell.LunarColor, ColorReport) << where;
         ++starts;
         late += month == 12 && d >= 22;
