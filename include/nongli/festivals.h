@@ -106,8 +106,9 @@ enum class StarSign : int8_t {
   Cancer = 6, Leo = 7, Virgo = 8, Libra = 9, Scorpio = 10, Sagittarius = 11,
 };
 
-// The star sign of a month (1..12) and day; 23 August is Virgo. Failure (InvalidMonth) for a
-// month outside 1..12.
-NONGLI_API StarSign StarSignOf(int month, int day);
+// The star sign of a month and day; 23 August is Virgo, 29 February Pisces. InvalidMonth for a
+// month outside 1..12, InvalidDate for a day its month never has (2/30, 4/31, day 0), the
+// message naming it: "day 31 of month 4 does not exist".
+NONGLI_API Result<StarSign> StarSignOf(std::chrono::month_day date);
 
 }  // namespace nongli

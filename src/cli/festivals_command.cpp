@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -18,7 +19,7 @@ namespace nongli::cli {
 namespace {
 
 // 0 for Sunday.
-int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{ToDays(date)}.c_encoding()); }
+int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{view::DaysOf(date)}.c_encoding()); }
 
 const char* KindName(EventKind kind) {
   switch (kind) {
@@ -51,7 +52,7 @@ std::vector<Entry> Merged(const std::vector<YearEvent>& events, const std::vecto
   std::vector<Entry> entries;
   std::size_t a = 0;
   for (const YearEvent& event : events) {
-    for (; a < almanac.size() && ToDays(almanac[a].Date) < ToDays(event.Date); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
+    for (; a < almanac.size() && view::DaysOf(almanac[a].Date) < view::DaysOf(event.Date); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
     entries.push_back({event.Date, &event, nullptr});
   }
   for (; a < almanac.size(); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});

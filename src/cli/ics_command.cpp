@@ -14,6 +14,7 @@
 
 #include "cli/calendar_writer.h"
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -197,7 +198,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       }
     }
     if (options.LunarDays) {
-      for (sys_days day = ToDays({year, 1, 1}); day <= ToDays({year, 12, 31}); day += std::chrono::days{1}) {
+      for (sys_days day = view::DaysOf({year, 1, 1}); day <= view::DaysOf({year, 12, 31}); day += std::chrono::days{1}) {
         const CivilDate date = CivilDateOf(day);
         const LunarDate lunar = calendar.DateOf(day).value();
         writer.AllDayEvent("lunar-" + DateKey(date), texts.LunarDay(lunar), date, texts.LunarDate(lunar));
@@ -232,7 +233,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     // Lunar years whose days may fall in the civil years asked for.
     for (int32_t lunarYear = range.First - 1; lunarYear <= range.Last; ++lunarYear) {
       if (lunarYear == 0) continue;
-      const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
+      const Result<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md);
       if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
       std::string description = voice.Say("%1$s: %2$s", {anniversary.Given, texts.LunarDate(found->Lunar)});
       const std::string note = texts.MovedNote(*found, md.Month, md.Day);

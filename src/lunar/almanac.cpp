@@ -10,6 +10,7 @@
 
 #include "astro/local_day.h"
 #include "astro/solver.h"
+#include "base/day_count.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 #include "lunar/solar_terms.h"
@@ -37,13 +38,6 @@ constexpr std::array<LunarDay, 5> LunarDays = {{
     {10, 1, TraditionalDay::Hanyi},
     {10, 15, TraditionalDay::Xiayuan},
 }};
-
-Error YearOutOfRange(int32_t year) {
-  return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years " +
-                                          std::to_string(FirstCivilYear) + " to " + std::to_string(LastCivilYear)};
-}
-
-bool InCivilRange(int32_t year) { return year >= FirstCivilYear && year <= LastCivilYear && year != 0; }
 
 CyclePlace CycleOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)); }
 
@@ -199,19 +193,15 @@ const Span* SpanHolding(const std::vector<Span>& spans, AlmanacKind kind, sys_da
 }  // namespace
 
 Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& date) {
-  if (!InCivilRange(date.Year)) {
-    return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
-                                            " to " + std::to_string(LastCivilYear)};
-  }
-  if (!date.ok()) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
   LunarCalendar::Store& store = StoreOf(calendar);
-  const sys_days day = ToDays(date);
+  const sys_days day = DaysOf(date);
   DayAlmanac almanac;
 
   // A principal phase falls every seven or eight days.
   const std::vector<MoonPhaseEvent> phases = PhasesBetween(store, day - days{10}, day);
   for (const MoonPhaseEvent& phase : phases) {
-    const sys_days on = ToDays(phase.Time.Date);
+    const sys_days on = DaysOf(phase.Time.Date);
     if (on <= day) almanac.Moon = {phase, static_cast<int>((day - on).count()) + 1};
   }
 
@@ -237,19 +227,19 @@ Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& 
 }
 
 Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   std::vector<MoonPhaseEvent> phases = PhasesBetween(StoreOf(calendar), first, last);
   std::erase_if(phases, [&](const MoonPhaseEvent& phase) {
-    const sys_days day = ToDays(phase.Time.Date);
+    const sys_days day = DaysOf(phase.Time.Date);
     return day < first || day > last;
   });
   return phases;
 }
 
 Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));
   std::vector<AlmanacEvent> events;
   const auto in = [&](sys_days day) { return day >= first && day <= last; };
@@ -274,15 +264,15 @@ Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, i
     }
   }
   std::stable_sort(events.begin(), events.end(), [](const AlmanacEvent& a, const AlmanacEvent& b) {
-    const sys_days da = ToDays(a.Date), db = ToDays(b.Date);
+    const sys_days da = DaysOf(a.Date), db = DaysOf(b.Date);
     return da != db ? da < db : a.Kind < b.Kind;
   });
   return events;
 }
 
 Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));
   std::vector<PentadStart> pentads;
   for (std::size_t i = 0; i < derived.PentadDays.size(); ++i) {

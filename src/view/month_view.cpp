@@ -1,4 +1,5 @@
 // The month model, built in the fixed order in which the sources overwrite a lunar cell.
+#include "view/day_count.h"
 #include "view/month_view.h"
 
 #include <exception>
@@ -14,7 +15,7 @@ struct Marker {
   std::optional<SolarTerm> Term;  // none for a month start
 };
 
-sys_days DayOf(const CivilMoment& moment) { return ToDays(moment.Date); }
+sys_days DayOf(const CivilMoment& moment) { return view::DaysOf(moment.Date); }
 
 // The markers of a Gregorian year: the terms and month starts of its solstice year, with the
 // 大雪 and 冬至 of the year also where the year has no thirteenth month to list them, and the
@@ -124,7 +125,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
 
   if (d == view.Day) {
     view.SelectedPosition = k;
-    view.Sign = StarSignOf(view.Month, d);
+    view.Sign = StarSignOf(std::chrono::month(static_cast<unsigned>(view.Month)) / d).value();
   }
   cell.Visible = true;
 }

@@ -31,7 +31,9 @@ std::string GregorianFestival(GregorianDate date) {
   const std::optional<Festival> festival = GregorianFestivalOf(date);
   return festival ? Names().ShortOf(*festival) : "";
 }
-std::string StarSign(int month, int day) { return Names().Of(StarSignOf(month, day)); }
+std::string StarSign(int month, int day) {
+  return Names().Of(StarSignOf(std::chrono::month(static_cast<unsigned>(month)) / day).value());
+}
 
 TEST(GregorianFestival, FixedAndFloatingDays) {
   struct Case {
@@ -272,9 +274,14 @@ TEST(StarSign, TwelveSignsInOrderThroughTheYear) {
   EXPECT_EQ(seen.size(), 12u);
 }
 
-TEST(StarSign, MonthOutsideOneToTwelveRaises) {
-  EXPECT_THROW(StarSignOf(0, 1), Failure);
-  EXPECT_THROW(StarSignOf(13, 1), Failure);
+TEST(StarSign, MonthOrDayThatNoYearHasIsAnError) {
+  using std::chrono::month;
+  EXPECT_EQ(StarSignOf(month{0} / 1).error().Code, ErrorCode::InvalidMonth);
+  EXPECT_EQ(StarSignOf(month{13} / 1).error().Code, ErrorCode::InvalidMonth);
+  EXPECT_EQ(StarSignOf(month{2} / 30).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{2} / 31).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{4} / 31).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{2} / 29).value(), nongli::StarSign::Pisces);
 }
 
 }  // namespace

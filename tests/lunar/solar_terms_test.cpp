@@ -277,12 +277,15 @@ TEST(SolarTermsOfYear, TermsOfTheYearsDays) {
   }
   EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Time.Date, (CivilDate{9998, 12, 31}));
   EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Term, SolarTerm::XiaoHan);
-  for (const int32_t year : {INT32_MIN, -4713, 0, 10000, INT32_MAX}) {
+  for (const int32_t year : {INT32_MIN, -4713, 10000, INT32_MAX}) {
     const auto terms = SolarTermsOfYear(calendar, year);
     ASSERT_FALSE(terms.ok()) << year;
     EXPECT_EQ(terms.error().Code, ErrorCode::OutOfRange);
     EXPECT_EQ(terms.error().Message, "year " + std::to_string(year) + " lies outside the years -4712 to 9999");
   }
+  // Year 0 is no year at all, not one outside the range.
+  EXPECT_EQ(SolarTermsOfYear(calendar, 0).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(SolarTermsOfYear(calendar, 0).error().Message, "there is no year 0");
 }
 
 // A moment that rounds up to the next midnight stays on its own day.

@@ -114,7 +114,7 @@ TEST(MonthView, TraditionalDaysOnlyOnPlainLunarDays) {
       // The first of a day's traditional days takes its cell (上巳 before 寒食 in 2041).
       if (event.Kind != AlmanacKind::Traditional || event.Date == previous) continue;
       previous = event.Date;
-      const GregorianDate date{ToDays(event.Date)};
+      const GregorianDate date{ToDays(event.Date).value()};
       const MonthView view = BuildMonthView(date, calendar);
       const MonthCell& cell = view.CellOfDay(DayOf(date));
       if (cell.Kind == CellKind::TraditionalDay) {
@@ -275,7 +275,7 @@ TEST(MonthView, TraditionalDaysOfTheAlmanacAllShow) {
       // The first of a day's traditional days takes its cell (上巳 before 寒食 in 2041).
       if (event.Kind != AlmanacKind::Traditional || event.Date == previous) continue;
       previous = event.Date;
-      const std::optional<GregorianDate> shown = GridDateOf(ToDays(event.Date));
+      const std::optional<GregorianDate> shown = GridDateOf(ToDays(event.Date).value());
       if (!shown) continue;
       const MonthView view = BuildMonthView(*shown, calendar);
       const MonthCell& cell = view.CellOfDay(DayOf(*shown));
