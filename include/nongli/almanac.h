@@ -27,6 +27,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "nongli/date.h"
@@ -105,20 +106,16 @@ NONGLI_API Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const 
 // OutOfRange outside -4712..9999.
 NONGLI_API Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year);
 
-// The first day of a period or a traditional day.
-enum class AlmanacKind : int8_t { Nine = 0, Dog = 1, PlumRain = 2, Traditional = 3 };
-
+// The first day of a period or a traditional day: the 数九 or 伏 period that begins, 入梅 or
+// 出梅 (PlumRain::Start or End), or the traditional day.
 struct AlmanacEvent {
   CivilDate Date;
-  AlmanacKind Kind = AlmanacKind::Nine;
-  std::optional<NinePeriod> Nine;          // the period that begins
-  std::optional<DogPeriod> Dog;            // the period that begins
-  std::optional<nongli::PlumRain> Plum;    // Start or End
-  std::optional<TraditionalDay> Traditional;
+  std::variant<NinePeriod, DogPeriod, PlumRain, TraditionalDay> What;
 };
 
 // The days of a civil year of -4712..9999 on which a 数九 or 伏 period begins, 入梅 and 出梅,
-// and the traditional days, in date order (on one day in the order of AlmanacKind).
+// and the traditional days, in date order (on one day in the order of the alternatives of
+// AlmanacEvent::What: 数九, 伏, 梅, traditional days).
 // OutOfRange outside the years.
 NONGLI_API Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year);
 

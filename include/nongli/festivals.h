@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "nongli/date.h"
@@ -85,15 +86,11 @@ NONGLI_API std::optional<Festival> LunarFestivalOn(const LunarDate& date);
 // before 正月初一, however long the twelfth month.
 NONGLI_API std::optional<Festival> LunarFestivalOf(const LunarDate& date, const LunarDate& nextDay);
 
-// What happens on a day of a year: a lunar festival, a Gregorian one, or a solar term.
-enum class EventKind { LunarFestival = 0, GregorianFestival = 1, SolarTerm = 2 };
-
+// What happens on a day of a year: a festival (IsLunarFestival tells a lunar one from a
+// Gregorian one), or a solar term with its moment (UTC+8).
 struct YearEvent {
   CivilDate Date;
-  EventKind Kind = EventKind::LunarFestival;
-  std::optional<nongli::Festival> Festival;  // for festivals
-  std::optional<nongli::SolarTerm> Term;     // for solar terms
-  CivilMoment Time;                          // of a solar term, UTC+8
+  std::variant<Festival, SolarTermEvent> What;
 };
 
 // The festivals and solar terms of a civil year of 1..9999 in date order, on a day the lunar

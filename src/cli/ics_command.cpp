@@ -167,19 +167,20 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     const std::vector<YearEvent> events =
         festivals || terms ? EventsOfYear(calendar, year).value() : std::vector<YearEvent>();
     for (const YearEvent& event : events) {
-      if (event.Kind == EventKind::SolarTerm) {
+      if (const SolarTermEvent* term = std::get_if<SolarTermEvent>(&event.What)) {
         if (!terms) continue;
-        const std::string uid = "term-" + DateKey(event.Date) + "-" + IdOf(*event.Term);
+        const std::string uid = "term-" + DateKey(event.Date) + "-" + IdOf(term->Term);
         const std::string name = texts.EventName(event);
-        const std::string when = IsoDateText(event.Time.Date) + " " + TimeText(event.Time);
+        const std::string when = IsoDateText(term->Time.Date) + " " + TimeText(term->Time);
         const std::string description = voice.Say("%1$s at %2$s (UTC+8)", {name, when});
         if (options.TimedTerms) {
-          writer.TimedEvent(uid, name, event.Time, description);
+          writer.TimedEvent(uid, name, term->Time, description);
         } else {
           writer.AllDayEvent(uid, name, event.Date, description);
         }
       } else if (festivals) {
-        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + IdOf(*event.Festival), texts.EventName(event), event.Date);
+        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + IdOf(std::get<Festival>(event.What)), texts.EventName(event),
+                           event.Date);
       }
     }
     if (options.Moon) {

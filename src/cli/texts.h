@@ -60,9 +60,9 @@ class CalendarTexts {
   // A year's festival list: the weekday, an event's name and its kind.
   std::string Weekday(int weekday) const { return Name().WeekdayShort(weekday); }
   std::string EventName(const YearEvent& event) const;
-  std::string EventKindText(EventKind kind) const;
+  std::string EventKindText(const YearEvent& event) const;
   std::string AlmanacEventName(const AlmanacEvent& event) const;
-  std::string AlmanacKindText(AlmanacKind kind) const;
+  std::string AlmanacKindText(const AlmanacEvent& event) const;
 
  private:
   nongli::Voice voice_;

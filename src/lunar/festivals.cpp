@@ -220,7 +220,11 @@ constexpr std::array<StarSignMonth, 12> StarSignMonths = {{
     {12, 21, StarSign::Sagittarius, StarSign::Capricorn},
 }};
 
-int KindOrder(EventKind kind) { return static_cast<int>(kind); }
+// The order of a day's events: the lunar festival, the Gregorian ones, the solar term.
+int Rank(const YearEvent& event) {
+  if (const Festival* festival = std::get_if<Festival>(&event.What)) return IsLunarFestival(*festival) ? 0 : 1;
+  return 2;
+}
 
 // Every festival of a day whose lunar date and the next day's are known: the lunar one first,
 // then the Gregorian ones under the day's Gregorian date, as the grid counts it.
@@ -314,15 +318,14 @@ Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32
     const CivilDate date = CivilDateOf(day);
     const LunarDate tomorrow = store.DateOf(day + std::chrono::days{1});
     for (const Festival festival : FestivalsOn(day, lunar, tomorrow)) {
-      events.push_back(
-          {date, IsLunarFestival(festival) ? EventKind::LunarFestival : EventKind::GregorianFestival, festival, {}, {}});
+      events.push_back({date, festival});
     }
     lunar = tomorrow;
   }
-  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, EventKind::SolarTerm, {}, term.Term, term.Time});
+  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, term});
   std::stable_sort(events.begin(), events.end(), [](const YearEvent& a, const YearEvent& b) {
     const sys_days da = DaysOf(a.Date), db = DaysOf(b.Date);
-    return da != db ? da < db : KindOrder(a.Kind) < KindOrder(b.Kind);
+    return da != db ? da < db : Rank(a) < Rank(b);
   });
   return events;
 }

@@ -69,7 +69,7 @@ std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, const
   std::vector<AlmanacEvent> days;
   for (const int32_t year : years) {
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
-      if (event.Kind == AlmanacKind::Traditional) days.push_back(event);
+      if (std::holds_alternative<TraditionalDay>(event.What)) days.push_back(event);
     }
   }
   return days;
@@ -117,7 +117,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
     for (const AlmanacEvent& event : traditional) {
       if (event.Date == civil) {
         Show(cell, CellKind::TraditionalDay, ColorFuchsia);
-        cell.Traditional = event.Traditional;
+        cell.Traditional = std::get<TraditionalDay>(event.What);
         break;
       }
     }

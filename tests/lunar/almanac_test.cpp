@@ -215,16 +215,16 @@ TEST(Almanac, EveryDayByItsRules) {
       }
       EXPECT_EQ(almanac.Traditional, traditional);
       for (const TraditionalDay name : traditional) {
-        expected.push_back({CivilDateOf(day), AlmanacKind::Traditional, {}, {}, {}, name});
+        expected.push_back({CivilDateOf(day), name});
       }
     }
     // The year's list holds each traditional day on its date.
     std::vector<AlmanacEvent> listed = AlmanacOfYear(calendar, year).value();
-    std::erase_if(listed, [](const AlmanacEvent& event) { return event.Kind != AlmanacKind::Traditional; });
+    std::erase_if(listed, [](const AlmanacEvent& event) { return !std::holds_alternative<TraditionalDay>(event.What); });
     ASSERT_EQ(listed.size(), expected.size()) << year;
     for (std::size_t i = 0; i < listed.size(); ++i) {
       EXPECT_EQ(listed[i].Date, expected[i].Date);
-      EXPECT_EQ(listed[i].Traditional, expected[i].Traditional);
+      EXPECT_EQ(listed[i].What, expected[i].What);
     }
   }
 }
@@ -256,7 +256,7 @@ TEST(Almanac, PlumRainOnThePublishedDays) {
     EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(last).value() + days{1})).value().Plum) << line;
     std::vector<CivilDate> listed;
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
-      if (event.Kind == AlmanacKind::PlumRain) listed.push_back(event.Date);
+      if (std::holds_alternative<PlumRain>(event.What)) listed.push_back(event.Date);
     }
     EXPECT_EQ(listed, (std::vector<CivilDate>{first, last})) << line;
     ++checked;
@@ -277,24 +277,19 @@ TEST(Almanac, YearListsThePeriodsAsTheDaysReadThem) {
         EXPECT_LE(ToDays(events[i - 1].Date).value(), ToDays(event.Date).value());
       }
       const DayAlmanac day = AlmanacOfDay(calendar, event.Date).value();
-      switch (event.Kind) {
-        case AlmanacKind::Nine:
-          ++nines;
-          ASSERT_TRUE(day.Nine);
-          EXPECT_EQ(day.Nine->Name, *event.Nine);
-          EXPECT_EQ(day.Nine->Day, 1);
-          break;
-        case AlmanacKind::Dog:
-          ++dogs;
-          ASSERT_TRUE(day.Dog);
-          EXPECT_EQ(day.Dog->Name, *event.Dog);
-          EXPECT_EQ(day.Dog->Day, 1);
-          break;
-        case AlmanacKind::PlumRain:
-          ++plums;
-          EXPECT_EQ(day.Plum, event.Plum);
-          break;
-        case AlmanacKind::Traditional: break;
+      if (const NinePeriod* nine = std::get_if<NinePeriod>(&event.What)) {
+        ++nines;
+        ASSERT_TRUE(day.Nine);
+        EXPECT_EQ(day.Nine->Name, *nine);
+        EXPECT_EQ(day.Nine->Day, 1);
+      } else if (const DogPeriod* dog = std::get_if<DogPeriod>(&event.What)) {
+        ++dogs;
+        ASSERT_TRUE(day.Dog);
+        EXPECT_EQ(day.Dog->Name, *dog);
+        EXPECT_EQ(day.Dog->Day, 1);
+      } else if (const PlumRain* plum = std::get_if<PlumRain>(&event.What)) {
+        ++plums;
+        EXPECT_EQ(day.Plum, *plum);
       }
     }
     // 一九 .. 九九 of the winter before begin in December and the next January to March, and

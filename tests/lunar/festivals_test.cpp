@@ -161,7 +161,7 @@ TEST(Festivals, EveryFestivalOfADay) {
   // The year's events carry every festival of a day.
   int onNationalDay = 0;
   for (const YearEvent& event : EventsOfYear(calendar, 2018).value()) {
-    onNationalDay += event.Festival && event.Date == CivilDate{2018, 10, 1};
+    onNationalDay += std::holds_alternative<Festival>(event.What) && event.Date == CivilDate{2018, 10, 1};
   }
   EXPECT_EQ(onNationalDay, 3);
   EXPECT_FALSE(FestivalsOfDay(calendar, {10000, 1, 1}));

@@ -271,7 +271,7 @@ TEST(SolarTermsOfYear, TermsOfTheYearsDays) {
     EXPECT_EQ(IsoDateText(terms.back().Time.Date), c.LastDay) << c.Year;
     if (c.Year >= 1) {  // the years EventsOfYear takes
       std::size_t events = 0;
-      for (const YearEvent& event : EventsOfYear(calendar, c.Year).value()) events += event.Term.has_value() ? 1 : 0;
+      for (const YearEvent& event : EventsOfYear(calendar, c.Year).value()) events += std::holds_alternative<SolarTermEvent>(event.What) ? 1 : 0;
       EXPECT_EQ(events, c.Count) << c.Year;
     }
   }
