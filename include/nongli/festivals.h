@@ -76,7 +76,8 @@ NONGLI_API std::optional<Festival> GregorianFestivalOf(const std::chrono::year_m
 
 // Every festival of a civil date of the years 1..9999: the lunar one first, then the Gregorian
 // ones, which before 1582-10-15 fall on the day's proleptic Gregorian date, as the month grid
-// counts it. OutOfRange for another date.
+// counts it. InvalidDate for a date that does not exist (2024-02-30), then OutOfRange for one
+// outside the years 1..9999.
 NONGLI_API Result<std::vector<Festival>> FestivalsOfDay(const LunarCalendar& calendar, const CivilDate& date);
 
 // The festival on a lunar month and day (春节, 元宵节 ... 南小年); leap months have none.
@@ -95,7 +96,7 @@ struct YearEvent {
 
 // The festivals and solar terms of a civil year of 1..9999 in date order, on a day the lunar
 // festival first, then every Gregorian one (the one the month grid shows last), then the term.
-// OutOfRange for another year.
+// InvalidDate for year 0, OutOfRange for another year.
 NONGLI_API Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32_t year);
 
 enum class StarSign : int8_t {
