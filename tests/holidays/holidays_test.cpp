@@ -166,6 +166,27 @@ TEST(Holidays, StatusRefusesDatesThatDoNotExist) {
   EXPECT_EQ(Shipped().CountWorkdays({2024, 1, 1}, {2024, 13, 1}).error().Code, ErrorCode::InvalidDate);
 }
 
+// A copy is a calendar of its own: the years added to it are not the original's. A calendar
+// moves with its years.
+TEST(Holidays, ACopyIsACalendarOfItsOwnAndACalendarMoves) {
+  const HolidayCalendar original;
+  HolidayCalendar copy = original;
+  EXPECT_TRUE(copy.AddText("[3000]\nnotice: a later one\noff: 元旦 3000-01-01\n", "later.txt").empty());
+  EXPECT_TRUE(copy.Knows(3000));
+  EXPECT_FALSE(original.Knows(3000));
+  EXPECT_EQ(copy.StatusOf({3000, 1, 1}).value().Kind, DayKind::DayOff);
+  EXPECT_EQ(original.StatusOf({3000, 1, 1}).value().Kind, DayKind::StatutoryDayOff);  // the law's day alone
+  // Both read the statutory days alike, whichever computed them first.
+  EXPECT_EQ(copy.StatusOf({2100, 10, 1}).value().Kind, original.StatusOf({2100, 10, 1}).value().Kind);
+  HolidayCalendar assigned(Region::HongKong);
+  assigned = copy;
+  EXPECT_TRUE(assigned.Knows(3000));
+  EXPECT_EQ(assigned.region(), Region::MainlandChina);
+  const HolidayCalendar moved = std::move(copy);
+  EXPECT_TRUE(moved.Knows(3000));
+  EXPECT_EQ(moved.KnownYears(), assigned.KnownYears());
+}
+
 // Over 2006..2028, day by day: the count of any span is the sum of the statuses, and a step of
 // n workdays lands on a workday with n workdays from the start.
 TEST(Workdays, CountsAndStepsAgreeWithTheStatusOfEveryDay) {
