@@ -14,6 +14,8 @@ int main(int argc, char** argv) {
                 names.Of(term.Term).c_str());
   }
   for (const nongli::YearEvent& event : nongli::EventsOfYear(calendar, year).value()) {
-    if (event.Festival) std::printf("%s %s\n", nongli::IsoDateText(event.Date).c_str(), names.Of(*event.Festival).c_str());
+    if (const nongli::Festival* festival = std::get_if<nongli::Festival>(&event.What)) {
+      std::printf("%s %s\n", nongli::IsoDateText(event.Date).c_str(), names.Of(*festival).c_str());
+    }
   }
 }

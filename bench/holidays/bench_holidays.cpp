@@ -69,8 +69,7 @@ BENCHMARK(BM_ShippedCalendar)->Unit(benchmark::kMicrosecond);
 void BM_WithUserYearsNoFolder(benchmark::State& state) {
   const DataHome home(false);
   for (auto _ : state) {
-    std::vector<Error> faults;
-    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears(faults).Knows(2024));
+    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears().Calendar.Knows(2024));
   }
 }
 BENCHMARK(BM_WithUserYearsNoFolder)->Unit(benchmark::kMicrosecond);
@@ -78,8 +77,7 @@ BENCHMARK(BM_WithUserYearsNoFolder)->Unit(benchmark::kMicrosecond);
 void BM_WithUserYearsEmptyFolder(benchmark::State& state) {
   const DataHome home;
   for (auto _ : state) {
-    std::vector<Error> faults;
-    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears(faults).Knows(2024));
+    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears().Calendar.Knows(2024));
   }
 }
 BENCHMARK(BM_WithUserYearsEmptyFolder)->Unit(benchmark::kMicrosecond);
@@ -88,12 +86,10 @@ BENCHMARK(BM_WithUserYearsEmptyFolder)->Unit(benchmark::kMicrosecond);
 void BM_WithUserYearsOneMebibyteFile(benchmark::State& state) {
   const DataHome home;
   std::ofstream(home.Folder() / "years.txt") << SectionsOf(MaxHolidayFileBytes);
-  std::vector<Error> faults;
-  HolidayCalendar::WithUserYears(faults);
+  const std::vector<Error> faults = HolidayCalendar::WithUserYears().Faults;
   if (!faults.empty()) state.SkipWithError(faults[0].Message.c_str());
   for (auto _ : state) {
-    std::vector<Error> faults;
-    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears(faults).Knows(3000));
+    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears().Calendar.Knows(3000));
   }
 }
 BENCHMARK(BM_WithUserYearsOneMebibyteFile)->Unit(benchmark::kMillisecond);
@@ -105,8 +101,7 @@ void BM_WithUserYearsOneMebibyteOfFaults(benchmark::State& state) {
   while (text.size() + 2 <= MaxHolidayFileBytes) text += "x\n";
   std::ofstream(home.Folder() / "faults.txt") << text;
   for (auto _ : state) {
-    std::vector<Error> faults;
-    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears(faults).Knows(3000));
+    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears().Calendar.Knows(3000));
   }
 }
 BENCHMARK(BM_WithUserYearsOneMebibyteOfFaults)->Unit(benchmark::kMillisecond);
@@ -118,8 +113,7 @@ void BM_WithUserYearsMostFiles(benchmark::State& state) {
     std::ofstream(home.Folder() / ("year" + std::to_string(i) + ".txt")) << Section(3000 + static_cast<int>(i));
   }
   for (auto _ : state) {
-    std::vector<Error> faults;
-    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears(faults).Knows(3000));
+    benchmark::DoNotOptimize(HolidayCalendar::WithUserYears().Calendar.Knows(3000));
   }
 }
 BENCHMARK(BM_WithUserYearsMostFiles)->Unit(benchmark::kMillisecond);

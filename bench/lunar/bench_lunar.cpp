@@ -104,7 +104,7 @@ BENCHMARK(BM_SolarTermTable)->Unit(benchmark::kMillisecond);
 // All 73,049 days of 1901..2100 from an empty calendar: the years of months they need on
 // state.range(0) threads, then one lookup per day.
 void BM_AllDays1901To2100(benchmark::State& state) {
-  const sys_days first = ToDays({1901, 1, 1}), last = ToDays({2100, 12, 31});
+  const sys_days first = ToDays({1901, 1, 1}).value(), last = ToDays({2100, 12, 31}).value();
   std::vector<sys_days> all;
   for (sys_days day = first; day <= last; day += std::chrono::days{1}) all.push_back(day);
   for (auto _ : state) {

@@ -8,7 +8,8 @@
 // that begins a lunar month. Accuracy: within two minutes of the U.S. Naval Observatory's
 // times of 2024-2025; far from the present, as for the new moons (calendar.h).
 // Time scale: China's civil time, UTC+8; the days are its civil days.
-// Range: the civil years -4712..9999; OutOfRange for a date or year outside them.
+// Range: the civil years -4712..9999; InvalidDate for a date that does not exist or year 0,
+// then OutOfRange for a date or year outside them; the message names the value.
 // The periods and days follow from the solar terms, the lunar months and the sixty-day cycle:
 //   数九: 一九 begins on the day of 冬至, and nine periods of nine days follow it (81 days).
 //   三伏: 初伏 begins on the third 庚 day from 夏至 (夏至's day counts when it is 庚), 中伏 ten
@@ -27,6 +28,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "nongli/date.h"
@@ -102,24 +104,20 @@ NONGLI_API Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const 
 
 // The principal phases whose UTC+8 civil day lies in a civil year, in time order: 49 or 50, and
 // 48 in 1582, whose ten days lost to the reform held one.
-// OutOfRange outside -4712..9999.
+// InvalidDate for year 0, OutOfRange outside -4712..9999.
 NONGLI_API Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year);
 
-// The first day of a period or a traditional day.
-enum class AlmanacKind : int8_t { Nine = 0, Dog = 1, PlumRain = 2, Traditional = 3 };
-
+// The first day of a period or a traditional day: the 数九 or 伏 period that begins, 入梅 or
+// 出梅 (PlumRain::Start or End), or the traditional day.
 struct AlmanacEvent {
   CivilDate Date;
-  AlmanacKind Kind = AlmanacKind::Nine;
-  std::optional<NinePeriod> Nine;          // the period that begins
-  std::optional<DogPeriod> Dog;            // the period that begins
-  std::optional<nongli::PlumRain> Plum;    // Start or End
-  std::optional<TraditionalDay> Traditional;
+  std::variant<NinePeriod, DogPeriod, PlumRain, TraditionalDay> What;
 };
 
 // The days of a civil year of -4712..9999 on which a 数九 or 伏 period begins, 入梅 and 出梅,
-// and the traditional days, in date order (on one day in the order of AlmanacKind).
-// OutOfRange outside the years.
+// and the traditional days, in date order (on one day in the order of the alternatives of
+// AlmanacEvent::What: 数九, 伏, 梅, traditional days).
+// InvalidDate for year 0, OutOfRange outside the years.
 NONGLI_API Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year);
 
 // The pentads of a civil year's days: the first day of each, in date order, with the pentad

@@ -6,11 +6,11 @@
 #pragma once
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 #include "nongli/calendar.h"
 #include "nongli/date.h"
+#include "nongli/error.h"
 #include "nongli/export.h"
 #include "nongli/lunar_date.h"
 
@@ -23,16 +23,19 @@ struct Anniversary {
   bool MonthMoved = false;  // a leap month's day kept in the ordinary month
 };
 
-// The anniversary in one lunar year; none when it falls outside -4712..9999 or the month or day
-// does not exist (month outside 1..12, day outside 1..30, lunar year 0).
-NONGLI_API std::optional<Anniversary> AnniversaryInYear(const LunarCalendar& calendar, int32_t lunarYear, int month, bool leap,
-                                                        int day);
+// The anniversary of a lunar month and day in one lunar year. Errors, the message naming the
+// value: InvalidMonth (a month outside 1..12: "lunar month 13: months run 1 to 12"), InvalidDay
+// (a day outside 1..30: "lunar day 31: days run 1 to 30"), InvalidDate (lunar year 0),
+// OutOfRange (a year outside FirstLunarYear..LastLunarYear, or a day outside -4712..9999).
+NONGLI_API Result<Anniversary> AnniversaryInYear(const LunarCalendar& calendar, int32_t lunarYear, const LunarMonthDay& day);
 
 // The next `count` anniversaries on or after `from`, in date order, fewer when the range ends
-// first. None when `from` does not exist (CivilDate::ok), `count` is not positive, or no year
-// has the month or day (month outside 1..12, day outside 1..30). A large count costs a year's
-// lunar months for every year up to 9999 (0.1 ms each when first computed).
-NONGLI_API std::vector<Anniversary> NextAnniversaries(const LunarCalendar& calendar, int month, bool leap, int day,
-                                                      const CivilDate& from, int count);
+// first. Errors, in this order: InvalidMonth and InvalidDay as AnniversaryInYear; InvalidDate
+// for a `from` that does not exist ("2024-02-30 does not exist"), OutOfRange for one outside
+// -4712..9999; OutOfRange for a count that is not positive ("a count of -3 anniversaries").
+// A large count costs a year's lunar months for every year up to 9999 (0.1 ms each when first
+// computed).
+NONGLI_API Result<std::vector<Anniversary>> NextAnniversaries(const LunarCalendar& calendar, const LunarMonthDay& day,
+                                                              const CivilDate& from, int count);
 
 }  // namespace nongli

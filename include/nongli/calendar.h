@@ -90,7 +90,7 @@ struct SolsticeYear {
 };
 
 // The years -4712..10000, the last for the month that may begin in late December 9999;
-// OutOfRange for others.
+// InvalidDate for year 0, OutOfRange for others.
 NONGLI_API Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year);
 
 }  // namespace nongli

@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <string>
 
+#include "nongli/error.h"
 #include "nongli/export.h"
 
 namespace nongli {
@@ -43,17 +44,17 @@ NONGLI_API int DaysInCivilMonth(int32_t year, int32_t month);
 
 // The day count of a date that is ok(), and of any real date of the proleptic calendars beyond
 // the range: every year an int32_t holds, Julian before 1582-10-15 and Gregorian from then on.
-// Of any other date (year 0, a month outside 1..12, a day its month lacks) an unspecified day;
-// never undefined behaviour, whatever the fields.
-NONGLI_API sys_days ToDays(const CivilDate& date);
+// InvalidDate for a date that does not exist in them (year 0, a month outside 1..12, a day its
+// month lacks, 1582-10-05..14), the message naming it: "2024-02-30 does not exist".
+NONGLI_API Result<sys_days> ToDays(const CivilDate& date);
 
 // The civil date of a day count, the inverse of ToDays. A day beyond the years an int32_t holds
 // (about 7.8e11 days from 1970) gives the first or last day of those years: INT32_MIN-01-01
 // (Julian) or INT32_MAX-12-31 (Gregorian).
 NONGLI_API CivilDate CivilDateOf(sys_days day);
 
-// The same day as a proleptic Gregorian std::chrono date, and back.
-inline std::chrono::year_month_day GregorianOf(const CivilDate& date) { return std::chrono::year_month_day{ToDays(date)}; }
+// The same day as a proleptic Gregorian std::chrono date (InvalidDate as ToDays), and back.
+NONGLI_API Result<std::chrono::year_month_day> GregorianOf(const CivilDate& date);
 inline CivilDate CivilDateOf(const std::chrono::year_month_day& gregorian) { return CivilDateOf(sys_days{gregorian}); }
 
 // Julian Day numbers, the day count of astronomy: 0 is -4713-01-01 of the Julian calendar

@@ -18,7 +18,7 @@
 namespace nongli {
 
 enum class ErrorCode {
-  InvalidDate = 0,      // a civil date that does not exist: 2024-02-30, 1582-10-10, year 0
+  InvalidDate = 0,      // a date that does not exist: 2024-02-30, 1582-10-10, 2/30, year 0 (checked before the range)
   OutOfRange = 1,       // a date, year or moment outside the range that takes it
   InvalidMonth = 2,     // a month outside 1..12
   InvalidDay = 3,       // a lunar day outside 1..30

@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdint>
 #include <optional>
+#include <variant>
 #include <vector>
 
 #include "nongli/date.h"
@@ -71,7 +72,8 @@ NONGLI_API std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_mo
 
 // Every festival of a civil date of the years 1..9999: the lunar one first, then the Gregorian
 // ones, which before 1582-10-15 fall on the day's proleptic Gregorian date, as the month grid
-// counts it. OutOfRange for another date.
+// counts it. InvalidDate for a date that does not exist (2024-02-30), then OutOfRange for one
+// outside the years 1..9999.
 NONGLI_API Result<std::vector<Festival>> FestivalsOfDay(const LunarCalendar& calendar, const CivilDate& date);
 
 // The festival on a lunar month and day (春节, 元宵节 ... 南小年); leap months have none.
@@ -81,20 +83,16 @@ NONGLI_API std::optional<Festival> LunarFestivalOn(const LunarDate& date);
 // before 正月初一, however long the twelfth month.
 NONGLI_API std::optional<Festival> LunarFestivalOf(const LunarDate& date, const LunarDate& nextDay);
 
-// What happens on a day of a year: a lunar festival, a Gregorian one, or a solar term.
-enum class EventKind { LunarFestival = 0, GregorianFestival = 1, SolarTerm = 2 };
-
+// What happens on a day of a year: a festival (IsLunarFestival tells a lunar one from a
+// Gregorian one), or a solar term with its moment (UTC+8).
 struct YearEvent {
   CivilDate Date;
-  EventKind Kind = EventKind::LunarFestival;
-  std::optional<nongli::Festival> Festival;  // for festivals
-  std::optional<nongli::SolarTerm> Term;     // for solar terms
-  CivilMoment Time;                          // of a solar term, UTC+8
+  std::variant<Festival, SolarTermEvent> What;
 };
 
 // The festivals and solar terms of a civil year of 1..9999 in date order, on a day the lunar
 // festival first, then every Gregorian one (the one the month grid shows last), then the term.
-// OutOfRange for another year.
+// InvalidDate for year 0, OutOfRange for another year.
 NONGLI_API Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32_t year);
 
 enum class StarSign : int8_t {
@@ -102,8 +100,9 @@ enum class StarSign : int8_t {
   Cancer = 6, Leo = 7, Virgo = 8, Libra = 9, Scorpio = 10, Sagittarius = 11,
 };
 
-// The star sign of a month (1..12) and day; 23 August is Virgo. Failure (InvalidMonth) for a
-// month outside 1..12.
-NONGLI_API StarSign StarSignOf(int month, int day);
+// The star sign of a month and day; 23 August is Virgo, 29 February Pisces. InvalidMonth for a
+// month outside 1..12, InvalidDate for a day its month never has (2/30, 4/31, day 0), the
+// message naming it: "day 31 of month 4 does not exist".
+NONGLI_API Result<StarSign> StarSignOf(std::chrono::month_day date);
 
 }  // namespace nongli

@@ -26,7 +26,9 @@
 // (error.h); a fault in a holiday file is an Error with every field of it filled (FileFault).
 // Thread safety: a HolidayCalendar may be shared between threads once made (the statutory days
 // of a year are computed on first use, under a lock); AddText and AddFile change it and must not
-// run while another thread reads it; WithUserYears reads the environment.
+// run while another thread reads it; WithUserYears reads the environment. A copy is a calendar
+// of its own that shares only the statutory days computed (locked inside); a moved-from one may
+// only be assigned to or destroyed.
 #pragma once
 
 #include <cstddef>
@@ -179,12 +181,19 @@ inline constexpr size_t MaxFaultTextBytes = 200;
 // the range. Years of other regions without a publication have none.
 inline constexpr int32_t FirstStatutoryYear = 1950;
 
+struct UserHolidays;
+
 class HolidayCalendar {
  public:
   // The arrangements of mainland China shipped with the library.
   NONGLI_API HolidayCalendar();
   // The arrangements of a region shipped with the library.
   NONGLI_API explicit HolidayCalendar(Region region);
+  NONGLI_API ~HolidayCalendar();
+  NONGLI_API HolidayCalendar(const HolidayCalendar& other);
+  NONGLI_API HolidayCalendar& operator=(const HolidayCalendar& other);
+  NONGLI_API HolidayCalendar(HolidayCalendar&& other) noexcept;
+  NONGLI_API HolidayCalendar& operator=(HolidayCalendar&& other) noexcept;
 
   // The shipped arrangements, then the files *.txt in the folders nongli/holidays under the
   // XDG data directories ($XDG_DATA_DIRS, default /usr/local/share:/usr/share, the last first;
@@ -193,10 +202,11 @@ class HolidayCalendar {
   // mainland China). Each folder's years replace those held; within a folder, a year whose
   // section is in two files of the region is a fault (YearInTwoFiles) and neither is kept. Only
   // regular files are read (a FIFO or device never blocks), each once, within the limits above;
-  // a folder that exists but cannot be read is a fault (Unreadable, Line 0). The faults of every
-  // file read, whatever its region, are appended to `faults`. Time linear in the files' size.
-  NONGLI_API static HolidayCalendar WithUserYears(std::vector<Error>& faults);
-  NONGLI_API static HolidayCalendar WithUserYears(Region region, std::vector<Error>& faults);
+  // a folder that exists but cannot be read is a fault (Unreadable, Line 0). The calendar comes
+  // with the faults of every file read, whatever its region, in the order read (UserHolidays).
+  // Time linear in the files' size.
+  NONGLI_API static UserHolidays WithUserYears();
+  NONGLI_API static UserHolidays WithUserYears(Region region);
 
   NONGLI_API Region region() const;
 
@@ -247,15 +257,8 @@ class HolidayCalendar {
   class StatutoryYears;  // the statutory days of the years computed so far, shared by copies
 
  private:
-  struct Day {  // an arranged day as kept
-    sys_days Date;
-    DayKind Kind;
-    HolidayItem Item;
-  };
-  Region region_ = Region::MainlandChina;
-  std::vector<HolidayYear> years_;  // by year
-  std::vector<Day> days_;           // of all years, by day
-  std::shared_ptr<StatutoryYears> statutory_;  // none outside mainland China
+  struct Data;  // the region, its years and their days as kept
+  std::unique_ptr<Data> data_;
   // The years of a text or folder replace those held; the faulty ones are dropped.
   void Replace(std::vector<HolidayYear> years, const std::vector<int32_t>& faulty);
   void Index();
@@ -267,6 +270,12 @@ class HolidayCalendar {
   // Such a year without a section: its statutory days come from the law.
   bool ComputesStatutoryDays(int32_t year) const;
   DayStatus StatusOfDay(sys_days day, int32_t year) const;
+};
+
+// A calendar with the years of the user's files, and the faults of those files.
+struct UserHolidays {
+  HolidayCalendar Calendar;
+  std::vector<Error> Faults;
 };
 
 }  // namespace nongli

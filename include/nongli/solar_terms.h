@@ -53,7 +53,8 @@ struct SolarTermEvent {
 // by a day in 128 years (161 of them hold 23 or 25; -4712 runs from 大雪 to 小雪), 1582, which
 // lost ten days to the reform (23, 大寒 to 冬至), and from 9256 on, where the Gregorian year and
 // the extrapolated delta-T let the terms fall days early (216 years: 9256 holds 25, 小寒 on 1
-// January and again on 31 December; 9999 holds 23, 大寒 to 冬至). OutOfRange outside -4712..9999.
+// January and again on 31 December; 9999 holds 23, 大寒 to 冬至). InvalidDate for year 0
+// ("there is no year 0"), OutOfRange outside -4712..9999.
 NONGLI_API Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year);
 
 }  // namespace nongli

@@ -327,10 +327,14 @@ int main(int argc, char** argv) {
   // The holiday arrangements, with the years the user added; a fault in a user's file is told
   // on standard error and, in the window, once it shows.
   // Those of the region chosen by --region or the locale; none for --region=none.
-  std::vector<nongli::Error> faults;
   const std::optional<nongli::Region> region = nongli::ChooseRegion(options.region, locale).Shown;
-  const auto holidays = region ? std::make_shared<const nongli::HolidayCalendar>(nongli::HolidayCalendar::WithUserYears(*region, faults))
-                               : nullptr;
+  std::shared_ptr<const nongli::HolidayCalendar> holidays;
+  std::vector<nongli::Error> faults;
+  if (region) {
+    nongli::UserHolidays user = nongli::HolidayCalendar::WithUserYears(*region);
+    holidays = std::make_shared<const nongli::HolidayCalendar>(std::move(user.Calendar));
+    faults = std::move(user.Faults);
+  }
   for (const nongli::Error& fault : faults) Complain(messages, nongli::ErrorMessage(fault));
   nongli::CalendarWindow window(QLocale::system(), std::make_shared<nongli::LunarCalendar>(), nongli::ReadLocalNow,
                                 holidays, languages.Calendar);

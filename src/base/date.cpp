@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
+#include "base/day_count.h"
 #include "base/floor.h"
 #include "base/years.h"
 
@@ -93,13 +94,41 @@ int DaysInCivilMonth(int32_t year, int32_t month) {
   return leap ? 29 : 28;
 }
 
-bool CivilDate::ok() const {
-  if (Year < FirstCivilYear || Year > LastCivilYear || Year == 0) return false;
-  if (Day < 1 || Day > DaysInCivilMonth(Year, Month)) return false;
-  return !(Year == 1582 && Month == 10 && Day > 4 && Day < 15);
+bool Exists(const CivilDate& date) {
+  if (date.Year == 0 || date.Day < 1 || date.Day > DaysInCivilMonth(date.Year, date.Month)) return false;
+  return !(date.Year == 1582 && date.Month == 10 && date.Day > 4 && date.Day < 15);
 }
 
-sys_days ToDays(const CivilDate& date) { return sys_days{days{DayCount(date)}}; }
+bool CivilDate::ok() const { return Year >= FirstCivilYear && Year <= LastCivilYear && Exists(*this); }
+
+sys_days DaysOf(const CivilDate& date) { return sys_days{days{DayCount(date)}}; }
+
+std::optional<Error> DateFault(const CivilDate& date, int32_t first, int32_t last) {
+  if (!Exists(date)) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  if (date.Year < first || date.Year > last) {
+    return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(first) + " to " +
+                                            std::to_string(last)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Error> YearFault(int32_t year, int32_t first, int32_t last) {
+  if (year == 0) return Error{ErrorCode::InvalidDate, "there is no year 0"};
+  if (year < first || year > last) {
+    return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years " + std::to_string(first) +
+                                            " to " + std::to_string(last)};
+  }
+  return std::nullopt;
+}
+
+Result<sys_days> ToDays(const CivilDate& date) {
+  if (!Exists(date)) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  return DaysOf(date);
+}
+
+Result<std::chrono::year_month_day> GregorianOf(const CivilDate& date) {
+  return ToDays(date).transform([](sys_days day) { return std::chrono::year_month_day{day}; });
+}
 
 CivilDate CivilDateOf(sys_days day) {
   const int64_t count = std::clamp(day.time_since_epoch().count(), FirstNamedDay, LastNamedDay);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <memory>
 #include <optional>
+#include "view/day_count.h"
 
 namespace nongli::cli {
 namespace {
@@ -27,7 +28,7 @@ using Component = std::unique_ptr<icalcomponent, ComponentDeleter>;
 // iCalendar dates are Gregorian: a civil date before 1582-10-15 (Julian) is moved to its
 // proleptic Gregorian name. Dates before AD 1 have none.
 std::optional<icaltimetype> AllDay(const CivilDate& date) {
-  const std::chrono::year_month_day gregorian{ToDays(date)};
+  const std::chrono::year_month_day gregorian{view::DaysOf(date)};
   if (static_cast<int>(gregorian.year()) < 1) return std::nullopt;
   icaltimetype time = icaltime_null_date();
   time.year = static_cast<int>(gregorian.year());

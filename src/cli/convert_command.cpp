@@ -6,6 +6,7 @@
 #include "cli/dates.h"
 #include "cli/json_writer.h"
 #include <nongli/calendar.h>
+#include "view/day_count.h"
 
 namespace nongli::cli {
 
@@ -29,7 +30,7 @@ int ConvertArguments(const std::vector<std::string>& dates, Output& out, bool js
     days.clear();
     for (std::size_t i = first; i < end; ++i) {
       parsed.push_back(ParseDateOrThrow(dates[i]));
-      days.push_back(ToDays(parsed.back()));
+      days.push_back(view::DaysOf(parsed.back()));
     }
     calendar.Prepare(days, std::max(1u, std::thread::hardware_concurrency()));
     for (std::size_t i = first; i < end; ++i) {

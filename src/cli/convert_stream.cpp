@@ -20,6 +20,7 @@
 #include "cli/json_writer.h"
 #include "cli/lunar_input.h"
 #include "cli/today.h"
+#include "view/day_count.h"
 #include "view/quoted.h"
 
 namespace nongli::cli {
@@ -236,10 +237,10 @@ void ConvertStream::Convert() {
   // from its 正月, in spring of the civil year of its number.
   const auto needOf = [this](const QueuedLine& line) {
     if (direction_ == Direction::FromLunar) {
-      return Need{int64_t{line.Lunar.Year} * 2, ToDays({line.Lunar.Year == 0 ? -1 : line.Lunar.Year, 3, 1})};
+      return Need{int64_t{line.Lunar.Year} * 2, view::DaysOf({line.Lunar.Year == 0 ? -1 : line.Lunar.Year, 3, 1})};
     }
     const bool late = line.Date.Month == 12 && line.Date.Day >= 21;
-    return Need{int64_t{line.Date.Year} * 2 + (late ? 1 : 0), ToDays(line.Date)};
+    return Need{int64_t{line.Date.Year} * 2 + (late ? 1 : 0), view::DaysOf(line.Date)};
   };
   std::vector<Need> needs;
   for (const QueuedLine& line : queue_) {

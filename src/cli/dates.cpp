@@ -1,6 +1,7 @@
 #include "cli/dates.h"
 
 #include "cli/errors.h"
+#include "view/day_count.h"
 #include "view/quoted.h"
 #include "cli/today.h"
 
@@ -14,7 +15,7 @@ bool IsDateWord(std::string_view text) { return text == "today" || text == "tomo
 CivilDate ParseDateOrThrow(std::string_view text) {
   if (IsDateWord(text)) {
     const int32_t offset = text == "tomorrow" ? 1 : text == "yesterday" ? -1 : 0;
-    return CivilDateOf(ToDays(TodayCivilDate()) + std::chrono::days{offset});
+    return CivilDateOf(view::DaysOf(TodayCivilDate()) + std::chrono::days{offset});
   }
   CivilDate date;
   Message error;

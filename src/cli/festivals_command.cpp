@@ -4,6 +4,7 @@
 #include <string>
 
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -18,25 +19,25 @@ namespace nongli::cli {
 namespace {
 
 // 0 for Sunday.
-int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{ToDays(date)}.c_encoding()); }
+int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{view::DaysOf(date)}.c_encoding()); }
 
-const char* KindName(EventKind kind) {
-  switch (kind) {
-    case EventKind::LunarFestival: return "lunarFestival";
-    case EventKind::GregorianFestival: return "gregorianFestival";
-    case EventKind::SolarTerm: return "solarTerm";
+const char* KindName(const YearEvent& event) {
+  if (const Festival* festival = std::get_if<Festival>(&event.What)) {
+    return IsLunarFestival(*festival) ? "lunarFestival" : "gregorianFestival";
   }
-  return "";
+  return "solarTerm";
 }
 
-const char* AlmanacKindName(AlmanacKind kind) {
-  switch (kind) {
-    case AlmanacKind::Nine: return "nine";
-    case AlmanacKind::Dog: return "dog";
-    case AlmanacKind::PlumRain: return "plumRain";
-    case AlmanacKind::Traditional: return "traditional";
-  }
-  return "";
+const char* AlmanacKindName(const AlmanacEvent& event) {
+  // In the order of the alternatives: 数九, 伏, 梅, traditional days.
+  constexpr const char* Names[] = {"nine", "dog", "plumRain", "traditional"};
+  return Names[event.What.index()];
+}
+
+// The moment of a solar term; none for a festival.
+const CivilMoment* TermTime(const YearEvent& event) {
+  const SolarTermEvent* term = std::get_if<SolarTermEvent>(&event.What);
+  return term ? &term->Time : nullptr;
 }
 
 // One line of the list: a festival or term, or an almanac day, which follows the festivals and
@@ -51,7 +52,7 @@ std::vector<Entry> Merged(const std::vector<YearEvent>& events, const std::vecto
   std::vector<Entry> entries;
   std::size_t a = 0;
   for (const YearEvent& event : events) {
-    for (; a < almanac.size() && ToDays(almanac[a].Date) < ToDays(event.Date); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
+    for (; a < almanac.size() && view::DaysOf(almanac[a].Date) < view::DaysOf(event.Date); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
     entries.push_back({event.Date, &event, nullptr});
   }
   for (; a < almanac.size(); ++a) entries.push_back({almanac[a].Date, nullptr, &almanac[a]});
@@ -86,8 +87,8 @@ int RunFestivals(const Options& options, const Context& context, Output& out) {
                                      {"weekday", WeekdayOf(entry.Date)},
                                      {"id", entry.Event ? EventId(*entry.Event) : AlmanacEventId(*entry.Almanac)},
                                      {"name", NameOf(entry, chinese)},
-                                     {"kind", entry.Event ? KindName(entry.Event->Kind) : AlmanacKindName(entry.Almanac->Kind)}};
-      if (entry.Event && entry.Event->Term) item["time"] = IsoMomentText(entry.Event->Time);
+                                     {"kind", entry.Event ? KindName(*entry.Event) : AlmanacKindName(*entry.Almanac)}};
+      if (const CivilMoment* time = entry.Event ? TermTime(*entry.Event) : nullptr) item["time"] = IsoMomentText(*time);
       AddTranslation(item, texts, {{"name", NameOf(entry, texts)}});
       list.Add(item);
     }
@@ -102,10 +103,10 @@ int RunFestivals(const Options& options, const Context& context, Output& out) {
     for (const Entry& entry : entries) nameColumns = std::max(nameColumns, view::DisplayWidth(NameOf(entry, texts)) + 2);
   }
   for (const Entry& entry : entries) {
-    const std::string kind = entry.Event ? texts.EventKindText(entry.Event->Kind) : texts.AlmanacKindText(entry.Almanac->Kind);
+    const std::string kind = entry.Event ? texts.EventKindText(*entry.Event) : texts.AlmanacKindText(*entry.Almanac);
     std::string line = IsoDateText(entry.Date) + "  " + texts.Weekday(WeekdayOf(entry.Date)) + "  " +
                        Padded(NameOf(entry, texts), nameColumns) + kind;
-    if (entry.Event && entry.Event->Term) line += " " + TimeText(entry.Event->Time);
+    if (const CivilMoment* time = entry.Event ? TermTime(*entry.Event) : nullptr) line += " " + TimeText(*time);
     out.Line(line);
   }
   return 0;

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -21,7 +22,7 @@ namespace nongli::cli {
 namespace {
 
 // 0 for Sunday.
-int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{ToDays(date)}.c_encoding()); }
+int WeekdayOf(const CivilDate& date) { return static_cast<int>(std::chrono::weekday{view::DaysOf(date)}.c_encoding()); }
 
 // 2024-02-04 星期日; 2024-02-04 Sun
 std::string DateWithWeekday(const CivilDate& date, const CalendarTexts& texts) {
@@ -33,7 +34,7 @@ std::string Runs(const std::vector<CivilDate>& dates, const CalendarTexts& texts
   std::string text;
   for (std::size_t i = 0; i < dates.size();) {
     std::size_t j = i;
-    while (j + 1 < dates.size() && ToDays(dates[j + 1]) == ToDays(dates[j]) + std::chrono::days{1}) ++j;
+    while (j + 1 < dates.size() && view::DaysOf(dates[j + 1]) == view::DaysOf(dates[j]) + std::chrono::days{1}) ++j;
     const std::string run = j == i ? DateWithWeekday(dates[i], texts) : IsoDateText(dates[i]) + ".." + IsoDateText(dates[j]);
     text = text.empty() ? run : texts.voice().SayFor("list", "%1$s, %2$s", {text, run});
     i = j + 1;
@@ -63,7 +64,7 @@ std::vector<ItemDays> ByItem(const HolidayYear& year) {
     (day.Kind == DayKind::MakeUpWorkday ? found->Work : found->Off).push_back(day.Date);
   }
   std::stable_sort(items.begin(), items.end(), [](const ItemDays& a, const ItemDays& b) {
-    const auto first = [](const ItemDays& i) { return ToDays(i.Off.empty() ? i.Work.front() : i.Off.front()); };
+    const auto first = [](const ItemDays& i) { return view::DaysOf(i.Off.empty() ? i.Work.front() : i.Off.front()); };
     return first(a) < first(b);
   });
   return items;
@@ -277,7 +278,7 @@ int RunWorkdays(const Options& options, const Context& context, Output& out) {
   const auto& args = options.Arguments;
   if (args.size() != 2) throw UsageError(Say("workdays takes two dates, FROM and TO"), true);
   const CivilDate from = ParseDateOrThrow(args[0]), to = ParseDateOrThrow(args[1]);
-  if (ToDays(to) < ToDays(from)) throw UsageError(Say("%1$s comes before %2$s; give FROM first", {IsoDateText(to), IsoDateText(from)}), true);
+  if (view::DaysOf(to) < view::DaysOf(from)) throw UsageError(Say("%1$s comes before %2$s; give FROM first", {IsoDateText(to), IsoDateText(from)}), true);
   const HolidayCalendar& holidays = context.HolidaysAsked();
   const WorkdayCount count = Checked(holidays.CountWorkdays(from, to),
                                      Say("%1$s..%2$s", {IsoDateText(from), IsoDateText(to)}));
@@ -286,13 +287,13 @@ int RunWorkdays(const Options& options, const Context& context, Output& out) {
                {"to", IsoDateText(to)},
                {"region", IdOf(holidays.region())},
                {"workdays", count.Workdays},
-               {"calendarDays", (ToDays(to) - ToDays(from)).count() + 1},
+               {"calendarDays", (view::DaysOf(to) - view::DaysOf(from)).count() + 1},
                {"known", count.UnknownYears.empty()},
                {"unknownYears", UnknownYearsJson(count.UnknownYears)}},
               out);
     return 0;
   }
-  const std::string days = std::to_string((ToDays(to) - ToDays(from)).count() + 1);
+  const std::string days = std::to_string((view::DaysOf(to) - view::DaysOf(from)).count() + 1);
   out.Line(texts.voice().SayN("%1$s workday from %2$s to %3$s (%4$s days, both ends included)",
                               "%1$s workdays from %2$s to %3$s (%4$s days, both ends included)", count.Workdays,
                               {std::to_string(count.Workdays), IsoDateText(from), IsoDateText(to), days}));

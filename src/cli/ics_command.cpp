@@ -14,6 +14,7 @@
 
 #include "cli/calendar_writer.h"
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -166,19 +167,20 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     const std::vector<YearEvent> events =
         festivals || terms ? EventsOfYear(calendar, year).value() : std::vector<YearEvent>();
     for (const YearEvent& event : events) {
-      if (event.Kind == EventKind::SolarTerm) {
+      if (const SolarTermEvent* term = std::get_if<SolarTermEvent>(&event.What)) {
         if (!terms) continue;
-        const std::string uid = "term-" + DateKey(event.Date) + "-" + IdOf(*event.Term);
+        const std::string uid = "term-" + DateKey(event.Date) + "-" + IdOf(term->Term);
         const std::string name = texts.EventName(event);
-        const std::string when = IsoDateText(event.Time.Date) + " " + TimeText(event.Time);
+        const std::string when = IsoDateText(term->Time.Date) + " " + TimeText(term->Time);
         const std::string description = voice.Say("%1$s at %2$s (UTC+8)", {name, when});
         if (options.TimedTerms) {
-          writer.TimedEvent(uid, name, event.Time, description);
+          writer.TimedEvent(uid, name, term->Time, description);
         } else {
           writer.AllDayEvent(uid, name, event.Date, description);
         }
       } else if (festivals) {
-        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + IdOf(*event.Festival), texts.EventName(event), event.Date);
+        writer.AllDayEvent("festival-" + DateKey(event.Date) + "-" + IdOf(std::get<Festival>(event.What)), texts.EventName(event),
+                           event.Date);
       }
     }
     if (options.Moon) {
@@ -197,7 +199,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
       }
     }
     if (options.LunarDays) {
-      for (sys_days day = ToDays({year, 1, 1}); day <= ToDays({year, 12, 31}); day += std::chrono::days{1}) {
+      for (sys_days day = view::DaysOf({year, 1, 1}); day <= view::DaysOf({year, 12, 31}); day += std::chrono::days{1}) {
         const CivilDate date = CivilDateOf(day);
         const LunarDate lunar = calendar.DateOf(day).value();
         writer.AllDayEvent("lunar-" + DateKey(date), texts.LunarDay(lunar), date, texts.LunarDate(lunar));
@@ -232,7 +234,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     // Lunar years whose days may fall in the civil years asked for.
     for (int32_t lunarYear = range.First - 1; lunarYear <= range.Last; ++lunarYear) {
       if (lunarYear == 0) continue;
-      const std::optional<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md.Month, md.Leap, md.Day);
+      const Result<Anniversary> found = AnniversaryInYear(calendar, lunarYear, md);
       if (!found || found->Date.Year < range.First || found->Date.Year > range.Last) continue;
       std::string description = voice.Say("%1$s: %2$s", {anniversary.Given, texts.LunarDate(found->Lunar)});
       const std::string note = texts.MovedNote(*found, md.Month, md.Day);

@@ -65,16 +65,13 @@ Json HolidayStatusJson(const DayStatus& status, Region region, const CalendarTex
           {"known", status.Known}};
 }
 
-const char* EventId(const YearEvent& event) { return event.Term ? IdOf(*event.Term) : IdOf(*event.Festival); }
+const char* EventId(const YearEvent& event) {
+  if (const SolarTermEvent* term = std::get_if<SolarTermEvent>(&event.What)) return IdOf(term->Term);
+  return IdOf(std::get<Festival>(event.What));
+}
 
 const char* AlmanacEventId(const AlmanacEvent& event) {
-  switch (event.Kind) {
-    case AlmanacKind::Nine: return IdOf(*event.Nine);
-    case AlmanacKind::Dog: return IdOf(*event.Dog);
-    case AlmanacKind::PlumRain: return IdOf(*event.Plum);
-    case AlmanacKind::Traditional: return IdOf(*event.Traditional);
-  }
-  return "";
+  return std::visit([](auto what) { return IdOf(what); }, event.What);
 }
 
 std::string TimeText(const CivilMoment& moment) {

@@ -35,9 +35,9 @@ int Run(const Options& options, const Voice& calendar, const MessageWriter& mess
   std::unique_ptr<HolidayCalendar> holidays;
   context.Holidays = [&holidays, &messages, region]() -> const HolidayCalendar& {
     if (!holidays) {
-      std::vector<Error> faults;
-      holidays = std::make_unique<HolidayCalendar>(HolidayCalendar::WithUserYears(region.value_or(Region::MainlandChina), faults));
-      for (const Error& fault : faults) messages.Error(ErrorMessage(fault));
+      UserHolidays user = HolidayCalendar::WithUserYears(region.value_or(Region::MainlandChina));
+      holidays = std::make_unique<HolidayCalendar>(std::move(user.Calendar));
+      for (const Error& fault : user.Faults) messages.Error(ErrorMessage(fault));
     }
     return *holidays;
   };

@@ -10,6 +10,7 @@
 #include "cli/options.h"
 #include "cli/suggest.h"
 #include "view/date_input.h"
+#include "view/day_count.h"
 #include "view/day_facts.h"
 #include "view/quoted.h"
 #include "view/year_span.h"
@@ -94,7 +95,7 @@ void ReadYearMonth(const std::string& text, const MonthCommand& command, AskedMo
 }  // namespace
 
 GregorianDate GridDate(const std::string& text) {
-  const sys_days day = ToDays(ParseDateOrThrow(text));
+  const sys_days day = view::DaysOf(ParseDateOrThrow(text));
   if (const std::optional<GregorianDate> shown = GridDateOf(day)) return *shown;
   throw UsageError(Say("%1$s: %2$s", {view::Quoted(text), OutsideGridMessage(day)}));
 }

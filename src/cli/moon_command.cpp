@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "cli/commands.h"
+#include "view/day_count.h"
 #include "view/message.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
@@ -40,7 +41,7 @@ int RunMoon(const Options& options, const Context& context, Output& out) {
   }
   for (const MoonPhaseEvent& phase : phases) {
     const std::string name = texts.Name().Of(phase.Phase);
-    const int weekday = static_cast<int>(std::chrono::weekday{ToDays(phase.Time.Date)}.c_encoding());
+    const int weekday = static_cast<int>(std::chrono::weekday{view::DaysOf(phase.Time.Date)}.c_encoding());
     const int width = texts.English() ? 14 : 4;
     out.Line(IsoDateText(phase.Time.Date) + "  " + texts.Weekday(weekday) + "  " + name +
              std::string(static_cast<std::size_t>(std::max(1, width - view::DisplayWidth(name) + 1)), ' ') +

@@ -27,8 +27,12 @@ int RunNext(const Options& options, const Context& context, Output& out) {
   if (!ParseLunarMonthDay(options.Arguments[0], asked, error)) throw UsageError(Say("%1$s: %2$s", {view::Quoted(options.Arguments[0]), error}));
   const CivilDate from = options.From ? ParseDateOrThrow(*options.From) : TodayCivilDate();
   LunarCalendar calendar;
-  const std::vector<Anniversary> found =
-      NextAnniversaries(calendar, asked.Month, asked.Leap, asked.Day, from, options.Count.value_or(DefaultCount));
+  // A count of 0 asks for none; a date the calendar does not take has none to list.
+  const int count = options.Count.value_or(DefaultCount);
+  std::vector<Anniversary> found;
+  if (count > 0) {
+    if (Result<std::vector<Anniversary>> next = NextAnniversaries(calendar, asked, from, count)) found = *std::move(next);
+  }
   if (options.Json) {
     JsonArrayWriter list(out);
     for (const Anniversary& anniversary : found) {

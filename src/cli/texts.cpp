@@ -88,36 +88,29 @@ std::string CalendarTexts::PillarsLine(const Pillars& pillars) const {
 }
 
 std::string CalendarTexts::EventName(const YearEvent& event) const {
-  return event.Term ? Name().Of(*event.Term) : Name().Of(*event.Festival);
+  if (const SolarTermEvent* term = std::get_if<SolarTermEvent>(&event.What)) return Name().Of(term->Term);
+  return Name().Of(std::get<Festival>(event.What));
 }
 
-std::string CalendarTexts::EventKindText(EventKind kind) const {
-  switch (kind) {
-    case EventKind::LunarFestival: return voice_.Tr("lunar festival");
-    case EventKind::GregorianFestival: return voice_.Tr("festival");
-    case EventKind::SolarTerm: return voice_.Tr("solar term");
+std::string CalendarTexts::EventKindText(const YearEvent& event) const {
+  if (const Festival* festival = std::get_if<Festival>(&event.What)) {
+    return IsLunarFestival(*festival) ? voice_.Tr("lunar festival") : voice_.Tr("festival");
   }
-  return "";
+  return voice_.Tr("solar term");
 }
 
 std::string CalendarTexts::AlmanacEventName(const AlmanacEvent& event) const {
-  switch (event.Kind) {
-    case AlmanacKind::Nine: return Name().Of(*event.Nine);
-    case AlmanacKind::Dog: return Name().Of(*event.Dog);
-    case AlmanacKind::PlumRain: return Name().Of(*event.Plum);
-    case AlmanacKind::Traditional: return Name().Of(*event.Traditional);
-  }
-  return "";
+  return std::visit([this](auto what) { return Name().Of(what); }, event.What);
 }
 
-std::string CalendarTexts::AlmanacKindText(AlmanacKind kind) const {
-  switch (kind) {
-    case AlmanacKind::Nine: return voice_.Tr("nines of winter");
-    case AlmanacKind::Dog: return voice_.Tr("dog days");
-    case AlmanacKind::PlumRain: return voice_.Tr("plum rain");
-    case AlmanacKind::Traditional: return voice_.Tr("traditional day");
+std::string CalendarTexts::AlmanacKindText(const AlmanacEvent& event) const {
+  // In the order of the alternatives: 数九, 伏, 梅, traditional days.
+  switch (event.What.index()) {
+    case 0: return voice_.Tr("nines of winter");
+    case 1: return voice_.Tr("dog days");
+    case 2: return voice_.Tr("plum rain");
+    default: return voice_.Tr("traditional day");
   }
-  return "";
 }
 
 }  // namespace nongli::cli

@@ -62,9 +62,9 @@ class CalendarTexts {
     return Name().WeekdayShort(std::chrono::weekday(static_cast<unsigned>(weekday)));
   }
   std::string EventName(const YearEvent& event) const;
-  std::string EventKindText(EventKind kind) const;
+  std::string EventKindText(const YearEvent& event) const;
   std::string AlmanacEventName(const AlmanacEvent& event) const;
-  std::string AlmanacKindText(AlmanacKind kind) const;
+  std::string AlmanacKindText(const AlmanacEvent& event) const;
 
  private:
   nongli::Voice voice_;

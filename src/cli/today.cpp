@@ -6,6 +6,7 @@
 #include "view/clock.h"
 #include "cli/dates.h"
 #include "cli/errors.h"
+#include "view/day_count.h"
 #include "view/quoted.h"
 #include "view/day_facts.h"
 #include "view/year_span.h"
@@ -18,8 +19,8 @@ GregorianDate TodayDate() {
   CivilDate date;
   Message error;
   if (!ParseDate(pretended, date, error)) throw UsageError(Say("NONGLI_TODAY=%1$s: %2$s", {view::Quoted(pretended), error}));
-  const std::optional<GregorianDate> shown = GridDateOf(ToDays(date));
-  if (!shown) throw UsageError(Say("NONGLI_TODAY=%1$s: %2$s", {view::Quoted(pretended), OutsideGridMessage(ToDays(date))}));
+  const std::optional<GregorianDate> shown = GridDateOf(view::DaysOf(date));
+  if (!shown) throw UsageError(Say("NONGLI_TODAY=%1$s: %2$s", {view::Quoted(pretended), OutsideGridMessage(view::DaysOf(date))}));
   return *shown;
 }
 

@@ -6,11 +6,12 @@
 
 #include "nongli/date.h"
 #include "nongli/error.h"
+#include "base/day_count.h"
 
 namespace nongli {
 
-inline const sys_days FirstDayInRange = ToDays({FirstCivilYear, 1, 1});
-inline const sys_days LastDayInRange = ToDays({LastCivilYear, 12, 31});
+inline const sys_days FirstDayInRange = DaysOf({FirstCivilYear, 1, 1});
+inline const sys_days LastDayInRange = DaysOf({LastCivilYear, 12, 31});
 
 // An OutOfRange error naming the years of the range.
 inline Error OutsideTheYears(std::string what) {
@@ -23,17 +24,12 @@ inline Error OutsideTheYears(std::string what) {
   return error;
 }
 
-// The day count of a date in the range: OutOfRange outside it, InvalidDate for one that does
-// not exist.
+// The day count of a date in the range: InvalidDate for one that does not exist, then
+// OutOfRange outside the range.
 inline Result<sys_days> DayInRange(const CivilDate& date) {
+  if (!Exists(date)) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
   if (date.Year < FirstCivilYear || date.Year > LastCivilYear) return OutsideTheYears(IsoDateText(date) + " lies");
-  if (!date.ok()) {
-    Error error;
-    error.Code = ErrorCode::InvalidDate;
-    error.Message = IsoDateText(date) + " does not exist";
-    return error;
-  }
-  return ToDays(date);
+  return DaysOf(date);
 }
 
 }  // namespace nongli

@@ -1,3 +1,4 @@
+#include "base/day_count.h"
 #include "holidays/holiday_file.h"
 
 #include <algorithm>
@@ -289,7 +290,7 @@ class Reader {
     sectionLine_ = line_;
     current_ = &section_;
     faulty_ = false;
-    firstDay_ = ToDays({year == 1 ? -1 : year - 1, 12, 1});
+    firstDay_ = DaysOf({year == 1 ? -1 : year - 1, 12, 1});
     arranged_.reset();
     const auto yearIndex = static_cast<size_t>(year - FirstCivilYear);
     if (seen_[yearIndex]) {
@@ -324,7 +325,7 @@ class Reader {
     const auto last = dots == std::string_view::npos ? first : DateNamed(dates.substr(dots + 2));
     if (!first || !last) return Fault(FileFault::BadDate, dates);
     if (kind == DayKind::MakeUpWorkday && dots != std::string_view::npos) return Fault(FileFault::WorkdayRange, dates);
-    const sys_days begin = ToDays(*first), end = ToDays(*last);
+    const sys_days begin = DaysOf(*first), end = DaysOf(*last);
     if (end < begin || (end - begin).count() >= LongestRun) return Fault(FileFault::BadRange, dates);
     for (sys_days day = begin; day <= end; day += std::chrono::days{1}) {
       const CivilDate date = CivilDateOf(day);

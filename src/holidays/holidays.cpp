@@ -5,6 +5,8 @@
 #include <set>
 #include <unordered_map>
 
+#include "base/day_count.h"
+#include "holidays/calendar_data.h"
 #include "holidays/day_range.h"
 #include "holidays/holiday_file.h"
 #include "holidays/shipped_holidays.h"
@@ -74,24 +76,35 @@ class FolderYears {
 
 HolidayCalendar::HolidayCalendar() : HolidayCalendar(Region::MainlandChina) {}
 
-HolidayCalendar::HolidayCalendar(Region region) : region_(region) {
+HolidayCalendar::HolidayCalendar(Region region) : data_(std::make_unique<Data>()) {
+  data_->Area = region;
   const ShippedHolidays shippedFile = ShippedHolidaysOf(region);
   FileFaults faults{std::string(shippedFile.Name)};
   HolidayFileContents shipped = ReadHolidayFile(shippedFile.Text, faults);
   for (HolidayYear& year : shipped.Years) year.File.clear();
-  if (shipped.Area == region) years_ = std::move(shipped.Years);
-  if (region == Region::MainlandChina) statutory_ = std::make_shared<StatutoryYears>();
+  if (shipped.Area == region) data_->Years = std::move(shipped.Years);
+  if (region == Region::MainlandChina) data_->Statutory = std::make_shared<StatutoryYears>();
   Index();
 }
 
-Region HolidayCalendar::region() const { return region_; }
-
-HolidayCalendar HolidayCalendar::WithUserYears(std::vector<Error>& faults) {
-  return WithUserYears(Region::MainlandChina, faults);
+HolidayCalendar::~HolidayCalendar() = default;
+HolidayCalendar::HolidayCalendar(const HolidayCalendar& other)
+    : data_(other.data_ ? std::make_unique<Data>(*other.data_) : nullptr) {}
+HolidayCalendar& HolidayCalendar::operator=(const HolidayCalendar& other) {
+  if (this != &other) data_ = other.data_ ? std::make_unique<Data>(*other.data_) : nullptr;
+  return *this;
 }
+HolidayCalendar::HolidayCalendar(HolidayCalendar&& other) noexcept = default;
+HolidayCalendar& HolidayCalendar::operator=(HolidayCalendar&& other) noexcept = default;
 
-HolidayCalendar HolidayCalendar::WithUserYears(Region region, std::vector<Error>& faults) {
-  HolidayCalendar calendar(region);
+Region HolidayCalendar::region() const { return data_->Area; }
+
+UserHolidays HolidayCalendar::WithUserYears() { return WithUserYears(Region::MainlandChina); }
+
+UserHolidays HolidayCalendar::WithUserYears(Region region) {
+  UserHolidays user{HolidayCalendar(region), {}};
+  HolidayCalendar& calendar = user.Calendar;
+  std::vector<Error>& faults = user.Faults;
   std::set<FileIdentity> read;
   for (const std::string& folder : HolidayFolders(faults)) {
     FolderYears years;
@@ -113,13 +126,13 @@ HolidayCalendar HolidayCalendar::WithUserYears(Region region, std::vector<Error>
   }
   // With no file, the shipped calendar as it is: a month view pays nothing for the search.
   if (!read.empty()) calendar.Index();
-  return calendar;
+  return user;
 }
 
 std::vector<Error> HolidayCalendar::AddText(std::string_view text, const std::string& name) {
   FileFaults faults(name);
   HolidayFileContents contents = ReadHolidayFile(text, faults);
-  if (contents.Area == region_) {
+  if (contents.Area == data_->Area) {
     Replace(std::move(contents.Years), contents.FaultyYears);
     Index();
   }
@@ -136,26 +149,26 @@ void HolidayCalendar::Replace(std::vector<HolidayYear> years, const std::vector<
   std::vector<bool> gone(YearsInRange, false);
   for (int32_t year : faulty) gone[YearIndex(year)] = true;
   for (const HolidayYear& year : years) gone[YearIndex(year.Year)] = true;
-  std::erase_if(years_, [&gone](const HolidayYear& held) { return gone[YearIndex(held.Year)]; });
-  years_.insert(years_.end(), std::make_move_iterator(years.begin()), std::make_move_iterator(years.end()));
-  std::sort(years_.begin(), years_.end(), [](const HolidayYear& a, const HolidayYear& b) { return a.Year < b.Year; });
+  std::erase_if(data_->Years, [&gone](const HolidayYear& held) { return gone[YearIndex(held.Year)]; });
+  data_->Years.insert(data_->Years.end(), std::make_move_iterator(years.begin()), std::make_move_iterator(years.end()));
+  std::sort(data_->Years.begin(), data_->Years.end(), [](const HolidayYear& a, const HolidayYear& b) { return a.Year < b.Year; });
 }
 
 void HolidayCalendar::Index() {
-  days_.clear();
-  for (const HolidayYear& year : years_) {
-    for (const ArrangedDay& day : year.Days) days_.push_back({ToDays(day.Date), day.Kind, day.Item});
+  data_->Days.clear();
+  for (const HolidayYear& year : data_->Years) {
+    for (const ArrangedDay& day : year.Days) data_->Days.push_back({DaysOf(day.Date), day.Kind, day.Item});
   }
   // A day that two years' notices arrange (a December workday) keeps the later notice's word.
-  std::stable_sort(days_.begin(), days_.end(), [](const Day& a, const Day& b) { return a.Date < b.Date; });
-  const auto last = std::unique(days_.rbegin(), days_.rend(), [](const Day& a, const Day& b) { return a.Date == b.Date; });
-  days_.erase(days_.begin(), last.base());
+  std::stable_sort(data_->Days.begin(), data_->Days.end(), [](const Data::Day& a, const Data::Day& b) { return a.Date < b.Date; });
+  const auto last = std::unique(data_->Days.rbegin(), data_->Days.rend(), [](const Data::Day& a, const Data::Day& b) { return a.Date == b.Date; });
+  data_->Days.erase(data_->Days.begin(), last.base());
 }
 
 const HolidayYear* HolidayCalendar::SectionOf(int32_t year) const {
-  const auto held = std::lower_bound(years_.begin(), years_.end(), year,
+  const auto held = std::lower_bound(data_->Years.begin(), data_->Years.end(), year,
                                      [](const HolidayYear& a, int32_t b) { return a.Year < b; });
-  return held != years_.end() && held->Year == year ? &*held : nullptr;
+  return held != data_->Years.end() && held->Year == year ? &*held : nullptr;
 }
 
 bool HolidayCalendar::Knows(int32_t year) const {
@@ -165,14 +178,14 @@ bool HolidayCalendar::Knows(int32_t year) const {
 
 std::vector<int32_t> HolidayCalendar::KnownYears() const {
   std::vector<int32_t> known;
-  for (const HolidayYear& year : years_) {
+  for (const HolidayYear& year : data_->Years) {
     if (year.Published()) known.push_back(year.Year);
   }
   return known;
 }
 
 bool HolidayCalendar::LawGoverns(int32_t year) const {
-  return statutory_ != nullptr && year >= FirstStatutoryYear && year <= LastCivilYear;
+  return data_->Statutory != nullptr && year >= FirstStatutoryYear && year <= LastCivilYear;
 }
 
 bool HolidayCalendar::ComputesStatutoryDays(int32_t year) const { return LawGoverns(year) && SectionOf(year) == nullptr; }
@@ -185,15 +198,15 @@ bool HolidayCalendar::HasStatutoryDays(int32_t year) const {
 Result<HolidayYear> HolidayCalendar::YearOf(int32_t year) const {
   if (const HolidayYear* section = SectionOf(year)) {
     HolidayYear found = *section;
-    if (!found.Law && region_ == Region::MainlandChina) found.Law = LawOfYear(year);
+    if (!found.Law && data_->Area == Region::MainlandChina) found.Law = LawOfYear(year);
     return found;
   }
   if (ComputesStatutoryDays(year)) {
     HolidayYear statutory;
     statutory.Year = year;
-    statutory.Area = region_;
+    statutory.Area = data_->Area;
     statutory.Law = LawOfYear(year);
-    statutory.Days = statutory_->Of(year);
+    statutory.Days = data_->Statutory->Of(year);
     return statutory;
   }
   Error error;
@@ -210,8 +223,8 @@ Result<HolidayYear> HolidayCalendar::YearOf(int32_t year) const {
 
 DayStatus HolidayCalendar::StatusOfDay(sys_days day, int32_t year) const {
   DayStatus status;
-  const auto found = std::lower_bound(days_.begin(), days_.end(), day, [](const Day& a, sys_days b) { return a.Date < b; });
-  if (found != days_.end() && found->Date == day) {
+  const auto found = std::lower_bound(data_->Days.begin(), data_->Days.end(), day, [](const Data::Day& a, sys_days b) { return a.Date < b; });
+  if (found != data_->Days.end() && found->Date == day) {
     status.Kind = found->Kind;
     status.Item = found->Item;
     status.Workday = found->Kind == DayKind::MakeUpWorkday;
@@ -223,7 +236,7 @@ DayStatus HolidayCalendar::StatusOfDay(sys_days day, int32_t year) const {
   status.Known = section != nullptr && section->Published();
   if (section == nullptr && LawGoverns(year)) {
     const CivilDate date = CivilDateOf(day);
-    for (const ArrangedDay& statutory : statutory_->Of(year)) {
+    for (const ArrangedDay& statutory : data_->Statutory->Of(year)) {
       if (statutory.Date != date) continue;
       status.Kind = DayKind::StatutoryDayOff;
       status.Item = statutory.Item;

@@ -1,3 +1,4 @@
+#include "base/day_count.h"
 #include "holidays/statutory.h"
 
 #include <algorithm>
@@ -99,7 +100,7 @@ constexpr std::array<LawVersion, 5> Versions = {{
 const LawVersion* VersionOn(sys_days day) {
   const LawVersion* found = nullptr;
   for (const LawVersion& version : Versions) {
-    if (ToDays(version.InForce) <= day) found = &version;
+    if (DaysOf(version.InForce) <= day) found = &version;
   }
   return found;
 }
@@ -111,10 +112,10 @@ HolidayLaw LawOf(const LawVersion& version) {
 // The day of a rule in a year whose lunar months and terms `year` holds.
 std::optional<sys_days> DayOf(const LawDay& rule, const SolsticeYear& year, int32_t civilYear) {
   switch (rule.Kind) {
-    case Rule::Gregorian: return ToDays({civilYear, rule.Month, rule.Day});
+    case Rule::Gregorian: return DaysOf({civilYear, rule.Month, rule.Day});
     case Rule::Term:
       for (const SolarTermEvent& term : year.Terms) {
-        if (term.Term == SolarTerm::QingMing && term.Time.Date.Year == civilYear) return ToDays(term.Time.Date);
+        if (term.Term == SolarTerm::QingMing && term.Time.Date.Year == civilYear) return DaysOf(term.Time.Date);
       }
       return std::nullopt;
     case Rule::Lunar:
@@ -122,7 +123,7 @@ std::optional<sys_days> DayOf(const LawDay& rule, const SolsticeYear& year, int3
       const int month = rule.Kind == Rule::LunarEve ? 1 : rule.Month;
       for (const LunarMonthInfo& info : year.Months) {
         if (info.Number != month || info.Leap || info.LunarYear != civilYear) continue;
-        const sys_days first = ToDays(info.NewMoon.Date);
+        const sys_days first = DaysOf(info.NewMoon.Date);
         return rule.Kind == Rule::LunarEve ? first - std::chrono::days{1} : first + std::chrono::days{rule.Day - 1};
       }
       return std::nullopt;
@@ -135,7 +136,7 @@ std::optional<sys_days> DayOf(const LawDay& rule, const SolsticeYear& year, int3
 
 std::optional<HolidayLaw> LawOfYear(int32_t year) {
   if (year < FirstStatutoryYear || year > LastCivilYear) return std::nullopt;
-  const LawVersion* version = VersionOn(ToDays({year, 1, 1}));
+  const LawVersion* version = VersionOn(DaysOf({year, 1, 1}));
   // 1950 is the first year of the order of 1949-12-23.
   if (version == nullptr) version = &Versions.front();
   return LawOf(*version);
@@ -152,7 +153,7 @@ std::vector<ArrangedDay> StatutoryDaysOf(const LunarCalendar& calendar, int32_t 
     for (const LawDay& rule : version.Days) {
       const std::optional<sys_days> day = DayOf(rule, *solsticeYear, year);
       if (!day || CivilDateOf(*day).Year != year || VersionOn(*day) != &version) continue;
-      const auto same = std::find_if(days.begin(), days.end(), [&](const ArrangedDay& d) { return ToDays(d.Date) == *day; });
+      const auto same = std::find_if(days.begin(), days.end(), [&](const ArrangedDay& d) { return DaysOf(d.Date) == *day; });
       if (same == days.end()) {
         days.push_back({CivilDateOf(*day), DayKind::StatutoryDayOff, {rule.Name, std::nullopt}});
       } else if (same->Item.First != rule.Name && !same->Item.Second) {
@@ -160,7 +161,7 @@ std::vector<ArrangedDay> StatutoryDaysOf(const LunarCalendar& calendar, int32_t 
       }
     }
   }
-  std::sort(days.begin(), days.end(), [](const ArrangedDay& a, const ArrangedDay& b) { return ToDays(a.Date) < ToDays(b.Date); });
+  std::sort(days.begin(), days.end(), [](const ArrangedDay& a, const ArrangedDay& b) { return DaysOf(a.Date) < DaysOf(b.Date); });
   return days;
 }
 

@@ -4,6 +4,8 @@
 #include <algorithm>
 #include <cstdint>
 
+#include "base/day_count.h"
+#include "holidays/calendar_data.h"
 #include "holidays/day_range.h"
 #include "holidays/statutory.h"
 #include "nongli/holidays.h"
@@ -28,13 +30,13 @@ int64_t WeekdaysBetween(sys_days first, sys_days last) {
 }
 
 // The day of a year at the edge that a walk in `direction` (+1 or -1) meets: its last or first.
-sys_days EdgeOfYear(int32_t year, int direction) { return ToDays(direction > 0 ? CivilDate{year, 12, 31} : CivilDate{year, 1, 1}); }
+sys_days EdgeOfYear(int32_t year, int direction) { return DaysOf(direction > 0 ? CivilDate{year, 12, 31} : CivilDate{year, 1, 1}); }
 
 }  // namespace
 
 bool HolidayCalendar::Arranged(sys_days date) const {
-  const auto day = std::lower_bound(days_.begin(), days_.end(), date, [](const Day& a, sys_days b) { return a.Date < b; });
-  return day != days_.end() && day->Date == date;
+  const auto day = std::lower_bound(data_->Days.begin(), data_->Days.end(), date, [](const Data::Day& a, sys_days b) { return a.Date < b; });
+  return day != data_->Days.end() && day->Date == date;
 }
 
 int64_t HolidayCalendar::WorkdaysIn(sys_days first, sys_days last) const {
@@ -42,19 +44,19 @@ int64_t HolidayCalendar::WorkdaysIn(sys_days first, sys_days last) const {
   int64_t workdays = WeekdaysBetween(first, last + days{1});
   // The arranged days in the span change the count: a day off on a weekday takes one away, a
   // make-up workday (a weekend day) adds one.
-  auto day = std::lower_bound(days_.begin(), days_.end(), first, [](const Day& a, sys_days b) { return a.Date < b; });
-  for (; day != days_.end() && day->Date <= last; ++day) {
+  auto day = std::lower_bound(data_->Days.begin(), data_->Days.end(), first, [](const Data::Day& a, sys_days b) { return a.Date < b; });
+  for (; day != data_->Days.end() && day->Date <= last; ++day) {
     const bool usual = !IsWeekend(day->Date), now = day->Kind == DayKind::MakeUpWorkday;
     workdays += int64_t{now} - int64_t{usual};
   }
   // The statutory days off of the years in the span without a notice, on weekdays: a day a
   // notice arranges (a December day of the next year's) keeps the notice's word.
-  if (statutory_ != nullptr) {
+  if (data_->Statutory != nullptr) {
     const int32_t firstYear = std::max(CivilDateOf(first).Year, FirstStatutoryYear), lastYear = CivilDateOf(last).Year;
     for (int32_t year = firstYear; year <= lastYear; ++year) {
       if (!ComputesStatutoryDays(year)) continue;
-      for (const ArrangedDay& statutory : statutory_->Of(year)) {
-        const sys_days date = ToDays(statutory.Date);
+      for (const ArrangedDay& statutory : data_->Statutory->Of(year)) {
+        const sys_days date = DaysOf(statutory.Date);
         if (date < first || date > last || IsWeekend(date) || Arranged(date)) continue;
         --workdays;
       }

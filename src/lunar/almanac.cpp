@@ -10,6 +10,7 @@
 
 #include "astro/local_day.h"
 #include "astro/solver.h"
+#include "base/day_count.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 #include "lunar/solar_terms.h"
@@ -25,6 +26,9 @@ constexpr int Wei = 7;                      // branch: 未
 constexpr int NineDays = 9, NinePeriods = 9, DogDays = 10;
 constexpr int PentadDays = 5;
 
+// What a span of days is: a period of 数九, 伏 or 梅, or a traditional day.
+enum class SpanKind : int8_t { Nine = 0, Dog = 1, PlumRain = 2, Traditional = 3 };
+
 // The lunar traditional days: month, day (never in a leap month).
 struct LunarDay {
   int Month, Day;
@@ -37,13 +41,6 @@ constexpr std::array<LunarDay, 5> LunarDays = {{
     {10, 1, TraditionalDay::Hanyi},
     {10, 15, TraditionalDay::Xiayuan},
 }};
-
-Error YearOutOfRange(int32_t year) {
-  return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years " +
-                                          std::to_string(FirstCivilYear) + " to " + std::to_string(LastCivilYear)};
-}
-
-bool InCivilRange(int32_t year) { return year >= FirstCivilYear && year <= LastCivilYear && year != 0; }
 
 CyclePlace CycleOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)); }
 
@@ -63,7 +60,7 @@ sys_days FirstBranchFrom(sys_days from, int branch) {
 struct Span {
   sys_days First;
   int Days;
-  AlmanacKind Kind;
+  SpanKind Kind;
   int Id;  // the NinePeriod, DogPeriod or TraditionalDay
 };
 
@@ -96,7 +93,7 @@ Derived Derive(LunarCalendar::Store& store, int32_t astronomical) {
   Derived result;
   const std::vector<TermDay> terms = TermsAround(store, astronomical);
   const auto traditional = [&](sys_days day, TraditionalDay name) {
-    result.Traditional.push_back({day, 1, AlmanacKind::Traditional, static_cast<int>(name)});
+    result.Traditional.push_back({day, 1, SpanKind::Traditional, static_cast<int>(name)});
   };
   for (std::size_t i = 0; i < terms.size(); ++i) {
     const TermDay& term = terms[i];
@@ -105,17 +102,17 @@ Derived Derive(LunarCalendar::Store& store, int32_t astronomical) {
     switch (term.Term) {
       case SolarTerm::DongZhi:
         for (int p = 0; p < NinePeriods; ++p) {
-          result.Periods.push_back({term.Day + days{NineDays * p}, NineDays, AlmanacKind::Nine, p});
+          result.Periods.push_back({term.Day + days{NineDays * p}, NineDays, SpanKind::Nine, p});
         }
         break;
       case SolarTerm::XiaZhi:
         if (followed) {
           const sys_days first = NthStemFrom(term.Day, Geng, 3), middle = NthStemFrom(term.Day, Geng, 4);
           const sys_days last = NthStemFrom(terms[i + 3].Day, Geng, 1);
-          result.Periods.push_back({first, DogDays, AlmanacKind::Dog, static_cast<int>(DogPeriod::First)});
-          result.Periods.push_back({middle, static_cast<int>((last - middle).count()), AlmanacKind::Dog,
+          result.Periods.push_back({first, DogDays, SpanKind::Dog, static_cast<int>(DogPeriod::First)});
+          result.Periods.push_back({middle, static_cast<int>((last - middle).count()), SpanKind::Dog,
                                     static_cast<int>(DogPeriod::Middle)});
-          result.Periods.push_back({last, DogDays, AlmanacKind::Dog, static_cast<int>(DogPeriod::Last)});
+          result.Periods.push_back({last, DogDays, SpanKind::Dog, static_cast<int>(DogPeriod::Last)});
         }
         break;
       case SolarTerm::MangZhong:
@@ -124,7 +121,7 @@ Derived Derive(LunarCalendar::Store& store, int32_t astronomical) {
         // tables pass over the term's day (2017: 小暑 on the 乙未 day 07-07, 出梅 given as 07-19).
         if (followed) {
           const sys_days start = NthStemFrom(term.Day, Bing, 1), end = FirstBranchFrom(terms[i + 2].Day, Wei);
-          result.Periods.push_back({start, static_cast<int>((end - start).count()) + 1, AlmanacKind::PlumRain, 0});
+          result.Periods.push_back({start, static_cast<int>((end - start).count()) + 1, SpanKind::PlumRain, 0});
         }
         break;
       case SolarTerm::QingMing: traditional(term.Day - days{1}, TraditionalDay::ColdFood); break;
@@ -189,7 +186,7 @@ std::vector<MoonPhaseEvent> PhasesBetween(LunarCalendar::Store& store, sys_days 
   return phases;
 }
 
-const Span* SpanHolding(const std::vector<Span>& spans, AlmanacKind kind, sys_days day) {
+const Span* SpanHolding(const std::vector<Span>& spans, SpanKind kind, sys_days day) {
   for (const Span& span : spans) {
     if (span.Kind == kind && day >= span.First && day < span.First + days{span.Days}) return &span;
   }
@@ -199,30 +196,26 @@ const Span* SpanHolding(const std::vector<Span>& spans, AlmanacKind kind, sys_da
 }  // namespace
 
 Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& date) {
-  if (!InCivilRange(date.Year)) {
-    return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
-                                            " to " + std::to_string(LastCivilYear)};
-  }
-  if (!date.ok()) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
   LunarCalendar::Store& store = StoreOf(calendar);
-  const sys_days day = ToDays(date);
+  const sys_days day = DaysOf(date);
   DayAlmanac almanac;
 
   // A principal phase falls every seven or eight days.
   const std::vector<MoonPhaseEvent> phases = PhasesBetween(store, day - days{10}, day);
   for (const MoonPhaseEvent& phase : phases) {
-    const sys_days on = ToDays(phase.Time.Date);
+    const sys_days on = DaysOf(phase.Time.Date);
     if (on <= day) almanac.Moon = {phase, static_cast<int>((day - on).count()) + 1};
   }
 
   const Derived derived = Derive(store, AstronomicalYear(date.Year));
-  if (const Span* nine = SpanHolding(derived.Periods, AlmanacKind::Nine, day)) {
+  if (const Span* nine = SpanHolding(derived.Periods, SpanKind::Nine, day)) {
     almanac.Nine = PeriodDay<NinePeriod>{static_cast<NinePeriod>(nine->Id), static_cast<int>((day - nine->First).count()) + 1};
   }
-  if (const Span* dog = SpanHolding(derived.Periods, AlmanacKind::Dog, day)) {
+  if (const Span* dog = SpanHolding(derived.Periods, SpanKind::Dog, day)) {
     almanac.Dog = PeriodDay<DogPeriod>{static_cast<DogPeriod>(dog->Id), static_cast<int>((day - dog->First).count()) + 1};
   }
-  if (const Span* plum = SpanHolding(derived.Periods, AlmanacKind::PlumRain, day)) {
+  if (const Span* plum = SpanHolding(derived.Periods, SpanKind::PlumRain, day)) {
     almanac.Plum = day == plum->First                            ? PlumRain::Start
                    : day == plum->First + days{plum->Days - 1} ? PlumRain::End
                                                                  : PlumRain::Season;
@@ -237,52 +230,51 @@ Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& 
 }
 
 Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   std::vector<MoonPhaseEvent> phases = PhasesBetween(StoreOf(calendar), first, last);
   std::erase_if(phases, [&](const MoonPhaseEvent& phase) {
-    const sys_days day = ToDays(phase.Time.Date);
+    const sys_days day = DaysOf(phase.Time.Date);
     return day < first || day > last;
   });
   return phases;
 }
 
 Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));
   std::vector<AlmanacEvent> events;
   const auto in = [&](sys_days day) { return day >= first && day <= last; };
   for (const Span& span : derived.Periods) {
-    AlmanacEvent event{CivilDateOf(span.First), span.Kind, {}, {}, {}, {}};
+    AlmanacEvent event{CivilDateOf(span.First), {}};
     switch (span.Kind) {
-      case AlmanacKind::Nine: event.Nine = static_cast<NinePeriod>(span.Id); break;
-      case AlmanacKind::Dog: event.Dog = static_cast<DogPeriod>(span.Id); break;
-      case AlmanacKind::PlumRain: {
+      case SpanKind::Nine: event.What = static_cast<NinePeriod>(span.Id); break;
+      case SpanKind::Dog: event.What = static_cast<DogPeriod>(span.Id); break;
+      case SpanKind::PlumRain: {
         const sys_days end = span.First + days{span.Days - 1};
-        if (in(end)) events.push_back({CivilDateOf(end), span.Kind, {}, {}, PlumRain::End, {}});
-        event.Plum = PlumRain::Start;
+        if (in(end)) events.push_back({CivilDateOf(end), PlumRain::End});
+        event.What = PlumRain::Start;
         break;
       }
-      case AlmanacKind::Traditional: break;
+      case SpanKind::Traditional: break;
     }
     if (in(span.First)) events.push_back(event);
   }
   for (const Span& span : derived.Traditional) {
-    if (in(span.First)) {
-      events.push_back({CivilDateOf(span.First), span.Kind, {}, {}, {}, static_cast<TraditionalDay>(span.Id)});
-    }
+    if (in(span.First)) events.push_back({CivilDateOf(span.First), static_cast<TraditionalDay>(span.Id)});
   }
+  // On one day in the order of the alternatives, which is that of SpanKind.
   std::stable_sort(events.begin(), events.end(), [](const AlmanacEvent& a, const AlmanacEvent& b) {
-    const sys_days da = ToDays(a.Date), db = ToDays(b.Date);
-    return da != db ? da < db : a.Kind < b.Kind;
+    const sys_days da = DaysOf(a.Date), db = DaysOf(b.Date);
+    return da != db ? da < db : a.What.index() < b.What.index();
   });
   return events;
 }
 
 Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   const Derived derived = Derive(StoreOf(calendar), AstronomicalYear(year));
   std::vector<PentadStart> pentads;
   for (std::size_t i = 0; i < derived.PentadDays.size(); ++i) {

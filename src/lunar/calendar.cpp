@@ -9,6 +9,7 @@
 #include <thread>
 #include <type_traits>
 
+#include "base/day_count.h"
 #include "lunar/calendar_store.h"
 
 namespace nongli {
@@ -116,7 +117,7 @@ uint64_t LunarCalendar::Store::YearsComputed() const {
 
 LunarCalendar::Store& StoreOf(const LunarCalendar& calendar) { return *calendar.store_; }
 
-bool InRange(sys_days day) { return day >= ToDays({FirstCivilYear, 1, 1}) && day <= ToDays({LastCivilYear, 12, 31}); }
+bool InRange(sys_days day) { return day >= DaysOf({FirstCivilYear, 1, 1}) && day <= DaysOf({LastCivilYear, 12, 31}); }
 
 namespace {
 
@@ -124,7 +125,7 @@ namespace {
 // can name it, its count.
 std::string DayText(sys_days day) {
   const CivilDate date = CivilDateOf(day);
-  if (ToDays(date) == day) return IsoDateText(date);
+  if (DaysOf(date) == day) return IsoDateText(date);
   return "day " + std::to_string(day.time_since_epoch().count()) + " from 1970-01-01";
 }
 
@@ -145,12 +146,8 @@ Result<LunarDate> LunarCalendar::DateOf(sys_days day) const {
 }
 
 Result<LunarDate> LunarCalendar::DateOf(const CivilDate& date) const {
-  if (date.Year < FirstCivilYear || date.Year > LastCivilYear) {
-    return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
-                                            " to " + std::to_string(LastCivilYear)};
-  }
-  if (!date.ok()) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
-  return store_->DateOf(ToDays(date));
+  if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
+  return store_->DateOf(DaysOf(date));
 }
 
 void LunarCalendar::Prepare(std::span<const sys_days> days, unsigned threads) const {

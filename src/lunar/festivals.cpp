@@ -6,6 +6,7 @@
 #include <array>
 #include <string>
 
+#include "base/day_count.h"
 #include "lunar/calendar_store.h"
 
 namespace nongli {
@@ -219,7 +220,11 @@ constexpr std::array<StarSignMonth, 12> StarSignMonths = {{
     {12, 21, StarSign::Sagittarius, StarSign::Capricorn},
 }};
 
-int KindOrder(EventKind kind) { return static_cast<int>(kind); }
+// The order of a day's events: the lunar festival, the Gregorian ones, the solar term.
+int Rank(const YearEvent& event) {
+  if (const Festival* festival = std::get_if<Festival>(&event.What)) return IsLunarFestival(*festival) ? 0 : 1;
+  return 2;
+}
 
 // Every festival of a day whose lunar date and the next day's are known: the lunar one first,
 // then the Gregorian ones under the day's Gregorian date, as the grid counts it.
@@ -255,10 +260,8 @@ std::vector<Festival> GregorianFestivalsOf(const std::chrono::year_month_day& da
 }
 
 Result<std::vector<Festival>> FestivalsOfDay(const LunarCalendar& calendar, const CivilDate& date) {
-  if (!date.ok() || date.Year < 1 || date.Year > LastCivilYear) {
-    return Error{ErrorCode::OutOfRange, "the festivals are known for the days of the years 1 to 9999"};
-  }
-  const sys_days day = ToDays(date);
+  if (std::optional<Error> fault = DateFault(date, 1, LastCivilYear)) return *std::move(fault);
+  const sys_days day = DaysOf(date);
   LunarCalendar::Store& store = StoreOf(calendar);
   return FestivalsOn(day, store.DateOf(day), store.DateOf(day + std::chrono::days{1}));
 }
@@ -279,37 +282,37 @@ std::optional<Festival> LunarFestivalOn(const LunarDate& date) {
   return result;
 }
 
-StarSign StarSignOf(int month, int day) {
-  if (month < 1 || month > 12) {
-    throw Failure({ErrorCode::InvalidMonth, "month " + std::to_string(month) + " does not exist"});
+Result<StarSign> StarSignOf(std::chrono::month_day date) {
+  const unsigned month = static_cast<unsigned>(date.month()), day = static_cast<unsigned>(date.day());
+  if (month < 1 || month > 12) return Error{ErrorCode::InvalidMonth, "month " + std::to_string(month) + " does not exist"};
+  // 29 February is a day of leap years; a day that no year's month has is none.
+  if (!date.ok()) {
+    return Error{ErrorCode::InvalidDate, "day " + std::to_string(day) + " of month " + std::to_string(month) + " does not exist"};
   }
   const StarSignMonth& entry = StarSignMonths[static_cast<std::size_t>(month - 1)];
-  return day <= entry.LastDayOfFirst ? entry.First : entry.Second;
+  return static_cast<int>(day) <= entry.LastDayOfFirst ? entry.First : entry.Second;
 }
 
 Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (year < 1 || year > LastCivilYear) {
-    return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years 1 to 9999"};
-  }
+  if (std::optional<Error> fault = YearFault(year, 1, LastCivilYear)) return *std::move(fault);
   Result<std::vector<SolarTermEvent>> terms = SolarTermsOfYear(calendar, year);
   if (!terms) return terms.error();
   std::vector<YearEvent> events;
-  const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+  const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   LunarCalendar::Store& store = StoreOf(calendar);
   LunarDate lunar = store.DateOf(first);
   for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
     const CivilDate date = CivilDateOf(day);
     const LunarDate tomorrow = store.DateOf(day + std::chrono::days{1});
     for (const Festival festival : FestivalsOn(day, lunar, tomorrow)) {
-      events.push_back(
-          {date, IsLunarFestival(festival) ? EventKind::LunarFestival : EventKind::GregorianFestival, festival, {}, {}});
+      events.push_back({date, festival});
     }
     lunar = tomorrow;
   }
-  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, EventKind::SolarTerm, {}, term.Term, term.Time});
+  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, term});
   std::stable_sort(events.begin(), events.end(), [](const YearEvent& a, const YearEvent& b) {
-    const sys_days da = ToDays(a.Date), db = ToDays(b.Date);
-    return da != db ? da < db : KindOrder(a.Kind) < KindOrder(b.Kind);
+    const sys_days da = DaysOf(a.Date), db = DaysOf(b.Date);
+    return da != db ? da < db : Rank(a) < Rank(b);
   });
   return events;
 }

@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "base/day_count.h"
 #include "base/floor.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
@@ -41,18 +42,14 @@ std::vector<Jie> JieAround(const LunarCalendar& calendar, int32_t civilYear) {
 
 Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                             DayBoundary boundary) {
-  if (date.Year < FirstCivilYear || date.Year > LastCivilYear) {
-    return Error{ErrorCode::OutOfRange, IsoDateText(date) + " lies outside the years " + std::to_string(FirstCivilYear) +
-                                            " to " + std::to_string(LastCivilYear)};
-  }
-  if (!date.ok()) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
   if (time && (time->Hour < 0 || time->Hour > 23 || time->Minute < 0 || time->Minute > 59)) {
     return Error{ErrorCode::InvalidTime, std::to_string(time->Hour) + ":" + std::to_string(time->Minute) +
                                              " is no time of day; hours run from 0 to 23, minutes from 0 to 59"};
   }
   // Without a time of day the year and month are those at the end of the day, so that the day
   // of a 节 shows the month it begins, as almanacs print it.
-  const std::chrono::local_days day{ToDays(date).time_since_epoch()};
+  const std::chrono::local_days day{DaysOf(date).time_since_epoch()};
   const local_seconds at = time ? day + std::chrono::hours{time->Hour} + std::chrono::minutes{time->Minute}
                                 : day + std::chrono::seconds{86399};
   const std::vector<Jie> terms = JieAround(calendar, date.Year);
@@ -70,7 +67,7 @@ Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date
   const int tigerStem = pillars.Year.Stem() % 5 * 2 + 2;
   pillars.Month = CycleOf((tigerStem + monthFromTiger) % 10, (2 + monthFromTiger) % 12);
 
-  const int64_t dayIndex = CycleOfDay(JulianDayNumber(ToDays(date))).Index;
+  const int64_t dayIndex = CycleOfDay(JulianDayNumber(DaysOf(date))).Index;
   const bool lateRat = time && time->Hour == 23;  // 23:00 to midnight: the next day's 子时
   pillars.Day = CycleAt(dayIndex + (lateRat && boundary == DayBoundary::At2300 ? 1 : 0));
   if (time) {

@@ -6,20 +6,11 @@
 
 #include "astro/civil_time.h"
 #include "astro/delta_t.h"
+#include "base/day_count.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 
 namespace nongli {
-namespace {
-
-Error YearOutOfRange(int32_t year) {
-  return Error{ErrorCode::OutOfRange, "year " + std::to_string(year) + " lies outside the years " +
-                                          std::to_string(FirstCivilYear) + " to " + std::to_string(LastCivilYear)};
-}
-
-bool InCivilRange(int32_t year) { return year >= FirstCivilYear && year <= LastCivilYear && year != 0; }
-
-}  // namespace
 
 CivilMoment CivilMomentOf(const CalendarEvent& event) {
   const double jd = static_cast<double>(event.Moment.Days + J2000JulianDay + CivilZoneDays);
@@ -38,7 +29,7 @@ CivilMoment CivilMomentOf(const CalendarEvent& event) {
 }
 
 Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year) {
-  if (!InCivilRange(year)) return YearOutOfRange(year);
+  if (std::optional<Error> fault = YearFault(year)) return *std::move(fault);
   // Each solstice year holds its terms 0..23 (大雪 of the year before to 小雪); a civil year's
   // lie in its own and the next, and, where the Julian calendar has drifted, the one before.
   std::vector<SolarTermEvent> terms;
@@ -55,7 +46,7 @@ Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calend
 
 Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year) {
   // The year after the last holds the months that begin in the last days of the range.
-  if (!InCivilRange(year) && year != LastCivilYear + 1) return YearOutOfRange(year);
+  if (std::optional<Error> fault = YearFault(year, FirstCivilYear, LastCivilYear + 1)) return *std::move(fault);
   const int32_t solsticeYear = AstronomicalYear(year);
   const auto months = StoreOf(calendar).Months(solsticeYear);
   const auto terms = StoreOf(calendar).Terms(solsticeYear);

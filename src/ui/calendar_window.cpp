@@ -188,8 +188,7 @@ void CalendarWindow::showMonth(GregorianDate date) {
 void CalendarWindow::chooseRegion(std::optional<Region> region) {
   if (!region) return setHolidays(nullptr);
   // The user's files were read, and their faults told, when the window was opened.
-  std::vector<Error> faults;
-  setHolidays(std::make_shared<const HolidayCalendar>(HolidayCalendar::WithUserYears(*region, faults)));
+  setHolidays(std::make_shared<const HolidayCalendar>(HolidayCalendar::WithUserYears(*region).Calendar));
 }
 
 void CalendarWindow::setHolidays(std::shared_ptr<const HolidayCalendar> holidays) {

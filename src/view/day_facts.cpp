@@ -1,3 +1,4 @@
+#include "view/day_count.h"
 #include "view/day_facts.h"
 
 #include "view/almanac_text.h"
@@ -15,7 +16,7 @@ void FillLunar(DayFacts& facts, const LunarDate& lunar, const Names& names) {
 }
 
 void FillStarSign(DayFacts& facts, int month, int day, const Names& names) {
-  facts.Sign = StarSignOf(month, day);
+  facts.Sign = StarSignOf(std::chrono::month(static_cast<unsigned>(month)) / day).value();
   facts.StarSign = names.Of(facts.Sign);
 }
 
@@ -45,7 +46,7 @@ DayFacts FactsOfShownDay(const MonthView& view, int day, const LunarCalendar& ca
 
 DayFacts FactsOfDate(const CivilDate& date, const LunarCalendar& calendar, const DateFormat& format, const Voice& voice) {
   const Names& names = voice.names();
-  const sys_days day = ToDays(date);
+  const sys_days day = view::DaysOf(date);
   if (const std::optional<GregorianDate> shown = GridDateOf(day)) {
     const MonthView view = BuildMonthView(*shown, calendar);
     DayFacts facts = FactsOfShownDay(view, DayOf(*shown), calendar, format, voice);

@@ -1,4 +1,5 @@
 // The month model, built in the fixed order in which the sources overwrite a lunar cell.
+#include "view/day_count.h"
 #include "view/month_view.h"
 
 #include <exception>
@@ -17,7 +18,7 @@ struct Marker {
   std::optional<SolarTerm> Term;  // none for a month start
 };
 
-sys_days DayOf(const CivilMoment& moment) { return ToDays(moment.Date); }
+sys_days DayOf(const CivilMoment& moment) { return view::DaysOf(moment.Date); }
 
 // The markers of a Gregorian year: the terms and month starts of its solstice year, with the
 // 大雪 and 冬至 of the year also where the year has no thirteenth month to list them, and the
@@ -71,7 +72,7 @@ std::vector<AlmanacEvent> TraditionalDaysOf(sys_days first, sys_days last, const
   std::vector<AlmanacEvent> days;
   for (const int32_t year : years) {
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
-      if (event.Kind == AlmanacKind::Traditional) days.push_back(event);
+      if (std::holds_alternative<TraditionalDay>(event.What)) days.push_back(event);
     }
   }
   return days;
@@ -119,7 +120,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
     for (const AlmanacEvent& event : traditional) {
       if (event.Date == civil) {
         Show(cell, CellKind::TraditionalDay, ColorFuchsia);
-        cell.Traditional = event.Traditional;
+        cell.Traditional = std::get<TraditionalDay>(event.What);
         break;
       }
     }
@@ -127,7 +128,7 @@ void DrawDay(MonthView& view, const LunarCalendar& calendar, const std::vector<M
 
   if (d == view.Day) {
     view.SelectedPosition = k;
-    view.Sign = StarSignOf(view.Month, d);
+    view.Sign = StarSignOf(std::chrono::month(static_cast<unsigned>(view.Month)) / d).value();
   }
   cell.Visible = true;
 }

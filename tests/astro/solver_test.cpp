@@ -24,7 +24,7 @@ double Target(double degrees) { return static_cast<double>(Pi * degrees / 180); 
 
 // UTC+8 civil moment as a UT J2000 day.
 double LocalToUt(int year, int month, int day, int hour, int minute) {
-  const long double noonUt = JulianDayNumber(ToDays(CivilDate{year, month, day}));
+  const long double noonUt = JulianDayNumber(ToDays(CivilDate{year, month, day}).value());
   return static_cast<double>(noonUt - 2451545 - 0.5L + (hour + minute / 60.0L) / 24 - 8.0L / 24);
 }
 

@@ -25,11 +25,11 @@ TEST(CivilDate, KnownJulianDayNumbers) {
       {{1970, 1, 1}, 2440588},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(JulianDayNumber(ToDays(c.Date)), c.JulianDay) << IsoDateText(c.Date);
+    EXPECT_EQ(JulianDayNumber(ToDays(c.Date).value()), c.JulianDay) << IsoDateText(c.Date);
     EXPECT_EQ(CivilDateOf(DayOfJulianDayNumber(c.JulianDay)), c.Date) << c.JulianDay;
   }
-  EXPECT_EQ(ToDays({1970, 1, 1}).time_since_epoch().count(), 0);
-  EXPECT_EQ(ToDays({1582, 10, 15}), FirstGregorianDay);
+  EXPECT_EQ(ToDays({1970, 1, 1}).value().time_since_epoch().count(), 0);
+  EXPECT_EQ(ToDays({1582, 10, 15}).value(), FirstGregorianDay);
 }
 
 // Proleptic month lengths: Julian before 1582-10-15, Gregorian from then on.
@@ -46,7 +46,7 @@ int MonthLength(int year, int month, bool gregorian) {
 // the same date, is valid from -4712 on, and its weekday is the day count's; the ten days the
 // reform left out do not exist.
 TEST(CivilDate, EveryDayFromMinus4713To9999RoundTrips) {
-  sys_days previous = ToDays({-4713, 1, 1}) - days{1};
+  sys_days previous = ToDays({-4713, 1, 1}).value() - days{1};
   long failures = 0;
   const auto fail = [&failures] { return ++failures <= 5; };
   for (int year = -4713; year <= 9999; ++year) {
@@ -65,7 +65,7 @@ TEST(CivilDate, EveryDayFromMinus4713To9999RoundTrips) {
           ADD_FAILURE() << IsoDateText(date) << (valid ? " is refused" : " is accepted");
         }
         if (inGap) continue;  // these days never existed
-        const sys_days count = ToDays(date);
+        const sys_days count = ToDays(date).value();
         if (count - previous != days{1} && fail()) {
           ADD_FAILURE() << IsoDateText(date) << " is " << (count - previous).count() << " days after the day before";
         }
@@ -78,12 +78,12 @@ TEST(CivilDate, EveryDayFromMinus4713To9999RoundTrips) {
   }
   EXPECT_EQ(failures, 0);
   // The weekdays run on across the reform: Thursday 1582-10-04 was followed by Friday the 15th.
-  EXPECT_EQ(std::chrono::weekday{ToDays({1582, 10, 4})}, std::chrono::Thursday);
-  EXPECT_EQ(std::chrono::weekday{ToDays({1582, 10, 15})}, std::chrono::Friday);
+  EXPECT_EQ(std::chrono::weekday{ToDays({1582, 10, 4}).value()}, std::chrono::Thursday);
+  EXPECT_EQ(std::chrono::weekday{ToDays({1582, 10, 15}).value()}, std::chrono::Friday);
 }
 
 TEST(CivilDate, NoYearZero) {
-  EXPECT_EQ(CivilDateOf(ToDays({1, 1, 1}) - days{1}), (CivilDate{-1, 12, 31}));
+  EXPECT_EQ(CivilDateOf(ToDays({1, 1, 1}).value() - days{1}), (CivilDate{-1, 12, 31}));
   EXPECT_EQ(AstronomicalYear(-1), 0);
   EXPECT_EQ(AstronomicalYear(1), 1);
   EXPECT_EQ(HistoricalYear(0), -1);
@@ -149,7 +149,7 @@ TEST(CivilDate, FarYearsByWholeCycles) {
       {{-2147480713, 1, 1}, DayMinus4713 - 536869000 * int64_t{1461}},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(ToDays(c.Date).time_since_epoch().count(), c.Count) << IsoDateText(c.Date);
+    EXPECT_EQ(ToDays(c.Date).value().time_since_epoch().count(), c.Count) << IsoDateText(c.Date);
     EXPECT_EQ(CivilDateOf(sys_days{days{c.Count}}), c.Date) << c.Count;
   }
 }
@@ -162,16 +162,16 @@ TEST(CivilDate, EveryInt32YearRoundTrips) {
   const auto check = [&](int32_t year) {
     if (year == 0) return;
     const int32_t before = year == 1 ? -1 : year - 1;
-    if (ToDays({year, 1, 1}) - ToDays({before, 12, 31}) != days{1} && fail()) {
+    if (ToDays({year, 1, 1}).value() - ToDays({before, 12, 31}).value() != days{1} && fail()) {
       ADD_FAILURE() << IsoDateText({year, 1, 1}) << " does not follow " << IsoDateText({before, 12, 31});
     }
     const int february = DaysInCivilMonth(year, 2);
-    if ((ToDays({year, 3, 1}) - ToDays({year, 2, 1})).count() != february && fail()) {
+    if ((ToDays({year, 3, 1}).value() - ToDays({year, 2, 1}).value()).count() != february && fail()) {
       ADD_FAILURE() << year << ": February is not " << february << " days";
     }
     for (const CivilDate date : {CivilDate{year, 1, 1}, CivilDate{year, 2, february}, CivilDate{year, 12, 31}}) {
-      if (CivilDateOf(ToDays(date)) != date && fail()) {
-        ADD_FAILURE() << IsoDateText(date) << " came back as " << IsoDateText(CivilDateOf(ToDays(date)));
+      if (CivilDateOf(ToDays(date).value()) != date && fail()) {
+        ADD_FAILURE() << IsoDateText(date) << " came back as " << IsoDateText(CivilDateOf(ToDays(date).value()));
       }
     }
   };
@@ -185,34 +185,41 @@ TEST(CivilDate, EveryInt32YearRoundTrips) {
 // Day counts beyond the years an int32_t numbers stop at the first and last of them.
 TEST(CivilDate, DaysBeyondTheInt32YearsStopAtTheirEnds) {
   const CivilDate first{INT32_MIN, 1, 1}, last{INT32_MAX, 12, 31};
-  EXPECT_EQ(CivilDateOf(ToDays(first)), first);
-  EXPECT_EQ(CivilDateOf(ToDays(last)), last);
-  for (const sys_days day : {ToDays(first) - days{1}, sys_days{days{-(int64_t{1} << 40)}}, sys_days{days::min()}}) {
+  EXPECT_EQ(CivilDateOf(ToDays(first).value()), first);
+  EXPECT_EQ(CivilDateOf(ToDays(last).value()), last);
+  for (const sys_days day : {ToDays(first).value() - days{1}, sys_days{days{-(int64_t{1} << 40)}}, sys_days{days::min()}}) {
     EXPECT_EQ(CivilDateOf(day), first) << day.time_since_epoch().count();
   }
-  for (const sys_days day : {ToDays(last) + days{1}, sys_days{days{int64_t{1} << 40}}, sys_days{days::max()}}) {
+  for (const sys_days day : {ToDays(last).value() + days{1}, sys_days{days{int64_t{1} << 40}}, sys_days{days::max()}}) {
     EXPECT_EQ(CivilDateOf(day), last) << day.time_since_epoch().count();
   }
 }
 
-// Fields of any value give some day and never undefined behaviour (the sanitized build checks):
-// the date of that day is a real one.
-TEST(CivilDate, AnyFieldsGiveSomeDay) {
+// Fields of any value give their day or InvalidDate, never undefined behaviour (the sanitized
+// build checks): a real date of any year comes back from its day, and a date that does not
+// exist is named in the error.
+TEST(CivilDate, AnyFieldsGiveTheirDayOrInvalidDate) {
   const int32_t values[] = {INT32_MIN, INT32_MIN + 1, -4713, -1, 0, 1, 2, 12, 13, 29, 31, 32, 1582, 10000, INT32_MAX};
   for (const int32_t year : values) {
     for (const int32_t month : values) {
       for (const int32_t day : values) {
         const CivilDate date{year, month, day};
-        const CivilDate back = CivilDateOf(ToDays(date));
-        ASSERT_TRUE(back.Month >= 1 && back.Month <= 12 && back.Day >= 1 && back.Day <= DaysInCivilMonth(back.Year, back.Month))
-            << IsoDateText(date) << " gave " << IsoDateText(back);
-        ASSERT_NE(back.Year, 0) << IsoDateText(date);
-        if (date.ok()) {
-          EXPECT_EQ(back, date);
+        const Result<sys_days> count = ToDays(date);
+        const bool real = year != 0 && day >= 1 && day <= DaysInCivilMonth(year, month) &&
+                          !(year == 1582 && month == 10 && day > 4 && day < 15);
+        ASSERT_EQ(count.has_value(), real) << IsoDateText(date);
+        if (real) {
+          EXPECT_EQ(CivilDateOf(*count), date);
+        } else {
+          EXPECT_EQ(count.error().Code, ErrorCode::InvalidDate);
+          EXPECT_EQ(count.error().Message, IsoDateText(date) + " does not exist");
         }
       }
     }
   }
+  EXPECT_EQ(ToDays({2024, 2, 30}).error().Message, "2024-02-30 does not exist");
+  EXPECT_EQ(ToDays({1582, 10, 10}).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(CivilDateOf(ToDays({10000, 2, 29}).value()), (CivilDate{10000, 2, 29}));  // beyond the range, real
   EXPECT_EQ(IsoDateText({INT32_MIN, 1, 1}), "-2147483648-01-01");
   EXPECT_EQ(IsoDateText({INT32_MAX, 12, 31}), "2147483647-12-31");
 }

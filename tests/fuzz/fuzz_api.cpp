@@ -54,8 +54,8 @@ void Require(bool holds) {
   if (!holds) std::abort();
 }
 
-const sys_days FirstDay = ToDays({FirstCivilYear, 1, 1});
-const sys_days LastDay = ToDays({LastCivilYear, 12, 31});
+const sys_days FirstDay = ToDays({FirstCivilYear, 1, 1}).value();
+const sys_days LastDay = ToDays({LastCivilYear, 12, 31}).value();
 
 // The input as numbers. Once it is used up every number is 0.
 class Numbers {
@@ -96,13 +96,13 @@ class Numbers {
         // The type's ends as they are, the calendar's give or take a day.
         const sys_days types[] = {sys_days{days::min()}, sys_days{days::max()}, sys_days{days{-(int64_t{1} << 40)}},
                                   sys_days{days{int64_t{1} << 40}}};
-        const sys_days calendars[] = {FirstDay, LastDay, FirstGregorianDay, ToDays({INT32_MIN, 1, 1}),
-                                      ToDays({INT32_MAX, 12, 31})};
+        const sys_days calendars[] = {FirstDay, LastDay, FirstGregorianDay, ToDays({INT32_MIN, 1, 1}).value(),
+                                      ToDays({INT32_MAX, 12, 31}).value()};
         const uint8_t pick = Byte() % (std::size(types) + std::size(calendars));
         if (pick < std::size(types)) return types[pick];
         return calendars[pick - std::size(types)] + days{static_cast<int8_t>(Byte()) % 3};
       }
-      default: return ToDays(Date()) + days{static_cast<int8_t>(Byte())};
+      default: return ToDays(Date()).value_or(FirstDay) + days{static_cast<int8_t>(Byte())};
     }
   }
 
@@ -168,7 +168,7 @@ void DateOfDay(Numbers& in, const LunarCalendar& calendar) {
   // Named by its date, or by its count where no int32_t year holds it; with its sign either way.
   const CivilDate date = CivilDateOf(day);
   const std::string& message = lunar.error().Message;
-  if (ToDays(date) == day) {
+  if (ToDays(date).value() == day) {
     Require(StartsWith(message, IsoDateText(date)));
   } else {
     Require(StartsWith(message, "day " + std::to_string(day.time_since_epoch().count()) + " "));
@@ -201,8 +201,12 @@ void YearTables(Numbers& in, const LunarCalendar& calendar) {
       if (const Result<std::vector<SolarTermEvent>> terms = SolarTermsOfYear(calendar, year)) {
         CheckYearOfTerms(*terms, year);
       } else {
-        Require(terms.error().Code == ErrorCode::OutOfRange);
-        Require(terms.error().Message == "year " + std::to_string(year) + " lies outside the years -4712 to 9999");
+        if (year == 0) {
+          Require(terms.error().Code == ErrorCode::InvalidDate && terms.error().Message == "there is no year 0");
+        } else {
+          Require(terms.error().Code == ErrorCode::OutOfRange);
+          Require(terms.error().Message == "year " + std::to_string(year) + " lies outside the years -4712 to 9999");
+        }
       }
       break;
     case 2:
@@ -257,31 +261,37 @@ void Anniversaries(Numbers& in, const LunarCalendar& calendar) {
   const int month = in.Int(1, 12), day = in.Int(1, 30);
   const bool leap = in.Byte() % 2 == 1;
   if (in.Byte() % 2) {
-    if (const std::optional<Anniversary> found = AnniversaryInYear(calendar, in.Int(FirstCivilYear - 1, LastCivilYear), month, leap, day)) {
+    if (const Result<Anniversary> found = AnniversaryInYear(calendar, in.Int(FirstCivilYear - 1, LastCivilYear), {month, leap, day})) {
       Require(found->Date.ok());
+    } else {
+      Require(!found.error().Message.empty());
     }
     return;
   }
   const CivilDate from = in.Date();
   const int count = std::min(in.Int(0, MaxAnniversaries), MaxAnniversaries);
-  const std::vector<Anniversary> found = NextAnniversaries(calendar, month, leap, day, from, count);
-  Require(found.size() <= static_cast<std::size_t>(std::max(count, 0)));
+  const Result<std::vector<Anniversary>> next = NextAnniversaries(calendar, {month, leap, day}, from, count);
+  Require(next.has_value() == (LunarMonthDay{month, leap, day}.ok() && from.ok() && count > 0));
+  if (!next) return;
+  const std::vector<Anniversary>& found = *next;
+  Require(found.size() <= static_cast<std::size_t>(count));
   for (std::size_t i = 0; i < found.size(); ++i) {
-    Require(found[i].Date.ok() && ToDays(found[i].Date) >= ToDays(from));
-    if (i > 0) Require(ToDays(found[i - 1].Date) < ToDays(found[i].Date));
+    Require(found[i].Date.ok() && ToDays(found[i].Date).value() >= ToDays(from).value());
+    if (i > 0) Require(ToDays(found[i - 1].Date).value() < ToDays(found[i].Date).value());
   }
 }
 
 void CivilDays(Numbers& in) {
   const CivilDate date = in.Date();
-  const sys_days day = ToDays(date);
-  Require(IsRealDate(CivilDateOf(day)));
-  if (date.ok()) Require(CivilDateOf(day) == date);
+  const Result<sys_days> counted = ToDays(date);
+  Require(counted.has_value() == (IsRealDate(date) && !(date.Year == 1582 && date.Month == 10 && date.Day > 4 && date.Day < 15)));
+  if (counted) Require(CivilDateOf(*counted) == date);
+  else Require(counted.error().Code == ErrorCode::InvalidDate && counted.error().Message == IsoDateText(date) + " does not exist");
   Require(!IsoDateText(date).empty());
   const sys_days any = in.Day();
   const CivilDate named = CivilDateOf(any);
   Require(IsRealDate(named));
-  (void)GregorianOf(named);
+  Require(GregorianOf(named).has_value());
   const int32_t number = JulianDayNumber(any);
   if (number > INT32_MIN && number < INT32_MAX) Require(DayOfJulianDayNumber(number) == any);
   (void)DayOfJulianDayNumber(in.Long());
@@ -298,7 +308,10 @@ void GregorianDays(Numbers& in) {
   const std::chrono::year_month_day date{std::chrono::year{static_cast<int16_t>(in.Raw(2))},
                                          std::chrono::month{in.Byte()}, std::chrono::day{in.Byte()}};
   (void)GregorianFestivalsOf(date);
-  (void)StarSignOf(in.Int(1, 12), in.Int(1, 31));
+  const std::chrono::month_day monthDay{std::chrono::month{static_cast<unsigned>(in.Int(1, 12))},
+                                        std::chrono::day{static_cast<unsigned>(in.Int(1, 31))}};
+  const Result<StarSign> sign = StarSignOf(monthDay);
+  Require(sign.has_value() == monthDay.ok());
   const LunarDate lunar{in.Year(), in.Int(1, 12), in.Byte() % 2 == 1, in.Int(1, 30), in.Int(29, 30)};
   (void)LunarFestivalOn(lunar);
   (void)LunarFestivalOf(lunar, LunarDate{lunar.Year, in.Int(1, 12), false, in.Int(1, 30), 30});

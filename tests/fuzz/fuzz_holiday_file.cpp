@@ -75,7 +75,7 @@ void CheckYear(const HolidayCalendar& calendar, const HolidayYear& year) {
     const ArrangedDay& day = year.Days[i];
     Require(day.Date.ok());
     Require(day.Date.Year == year.Year || (day.Date.Year == before && day.Date.Month == 12));
-    if (i > 0) Require(ToDays(year.Days[i - 1].Date) < ToDays(day.Date));
+    if (i > 0) Require(ToDays(year.Days[i - 1].Date).value() < ToDays(day.Date).value());
     const DayStatus status = calendar.StatusOf(day.Date).value();
     Require(status.Known);
     // A December day may be arranged by the next year's notice too, which has the last word.
@@ -86,7 +86,7 @@ void CheckYear(const HolidayCalendar& calendar, const HolidayYear& year) {
   }
   // The count of a stretch is the sum of its days, and a step of that many lands at its end.
   const CivilDate first = year.Days.empty() ? CivilDate{year.Year, 1, 1} : year.Days.front().Date;
-  const sys_days start = ToDays(first);
+  const sys_days start = ToDays(first).value();
   int64_t workdays = 0;
   for (int i = 1; i <= 40; ++i) {
     const sys_days day = start + std::chrono::days{i};
@@ -100,7 +100,7 @@ void CheckYear(const HolidayCalendar& calendar, const HolidayYear& year) {
       // Back as many: at the start or before it, or before the range when it has too few.
       const Result<WorkdayStep> back = calendar.AddWorkdays(date, -workdays);
       if (back.ok()) {
-        Require(ToDays(back.value().Date) <= start);
+        Require(ToDays(back.value().Date).value() <= start);
       } else {
         Require(back.error().Code == ErrorCode::OutOfRange &&
                 calendar.CountWorkdays({FirstCivilYear, 1, 1}, first).value().Workdays == 0);

@@ -274,8 +274,7 @@ TEST(HolidayFile, UserYearsComeFromTheXdgDataDirectories) {
   std::ofstream(home / "notes.md") << "not a holiday file";
   setenv("XDG_DATA_HOME", (root / "home").c_str(), 1);
   setenv("XDG_DATA_DIRS", (root / "system").c_str(), 1);
-  std::vector<Error> faults;
-  const HolidayCalendar calendar = HolidayCalendar::WithUserYears(faults);
+  const auto [calendar, faults] = HolidayCalendar::WithUserYears();
   unsetenv("XDG_DATA_HOME");
   unsetenv("XDG_DATA_DIRS");
   std::filesystem::remove_all(root);

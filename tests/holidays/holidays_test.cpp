@@ -67,7 +67,7 @@ TEST(Holidays, ShippedYearsAreWellFormed) {
     std::vector<bool> holidays(8, false);
     for (const ArrangedDay& day : arranged.Days) {
       EXPECT_TRUE(day.Date.Year == year || (day.Date.Year == year - 1 && day.Date.Month == 12)) << IsoDateText(day.Date);
-      const std::chrono::weekday weekday{ToDays(day.Date)};
+      const std::chrono::weekday weekday{ToDays(day.Date).value()};
       if (day.Kind == DayKind::MakeUpWorkday) {
         EXPECT_TRUE(weekday == std::chrono::Saturday || weekday == std::chrono::Sunday) << IsoDateText(day.Date);
       }
@@ -166,10 +166,31 @@ TEST(Holidays, StatusRefusesDatesThatDoNotExist) {
   EXPECT_EQ(Shipped().CountWorkdays({2024, 1, 1}, {2024, 13, 1}).error().Code, ErrorCode::InvalidDate);
 }
 
+// A copy is a calendar of its own: the years added to it are not the original's. A calendar
+// moves with its years.
+TEST(Holidays, ACopyIsACalendarOfItsOwnAndACalendarMoves) {
+  const HolidayCalendar original;
+  HolidayCalendar copy = original;
+  EXPECT_TRUE(copy.AddText("[3000]\nnotice: a later one\noff: 元旦 3000-01-01\n", "later.txt").empty());
+  EXPECT_TRUE(copy.Knows(3000));
+  EXPECT_FALSE(original.Knows(3000));
+  EXPECT_EQ(copy.StatusOf({3000, 1, 1}).value().Kind, DayKind::DayOff);
+  EXPECT_EQ(original.StatusOf({3000, 1, 1}).value().Kind, DayKind::StatutoryDayOff);  // the law's day alone
+  // Both read the statutory days alike, whichever computed them first.
+  EXPECT_EQ(copy.StatusOf({2100, 10, 1}).value().Kind, original.StatusOf({2100, 10, 1}).value().Kind);
+  HolidayCalendar assigned(Region::HongKong);
+  assigned = copy;
+  EXPECT_TRUE(assigned.Knows(3000));
+  EXPECT_EQ(assigned.region(), Region::MainlandChina);
+  const HolidayCalendar moved = std::move(copy);
+  EXPECT_TRUE(moved.Knows(3000));
+  EXPECT_EQ(moved.KnownYears(), assigned.KnownYears());
+}
+
 // Over 2006..2028, day by day: the count of any span is the sum of the statuses, and a step of
 // n workdays lands on a workday with n workdays from the start.
 TEST(Workdays, CountsAndStepsAgreeWithTheStatusOfEveryDay) {
-  const sys_days first = ToDays({2006, 1, 1}), last = ToDays({2028, 12, 31});
+  const sys_days first = ToDays({2006, 1, 1}).value(), last = ToDays({2028, 12, 31}).value();
   std::vector<int64_t> before;  // workdays before each day
   int64_t workdays = 0;
   for (sys_days day = first; day <= last; day += std::chrono::days{1}) {
@@ -185,7 +206,7 @@ TEST(Workdays, CountsAndStepsAgreeWithTheStatusOfEveryDay) {
           << IsoDateText(CivilDateOf(from)) << ".." << IsoDateText(CivilDateOf(to));
     }
   }
-  for (sys_days from = ToDays({2007, 1, 1}); from <= ToDays({2026, 6, 30}); from += std::chrono::days{11}) {
+  for (sys_days from = ToDays({2007, 1, 1}).value(); from <= ToDays({2026, 6, 30}).value(); from += std::chrono::days{11}) {
     for (int64_t n : {1, 3, 10, 100, -1, -5, -60}) {
       const CivilDate date = Shipped().AddWorkdays(CivilDateOf(from), n).value().Date;
       ASSERT_TRUE(Shipped().StatusOf(date).value().Workday) << IsoDateText(date);
@@ -250,7 +271,7 @@ TEST(Workdays, FarStepsAreRefusedWithTheirSign) {
 // calendar in 1582 and in the December before year 1.
 struct WholeRange {
   HolidayCalendar Calendar;
-  sys_days First = ToDays({FirstCivilYear, 1, 1}), Last = ToDays({LastCivilYear, 12, 31});
+  sys_days First = ToDays({FirstCivilYear, 1, 1}).value(), Last = ToDays({LastCivilYear, 12, 31}).value();
   std::vector<int32_t> Before;  // workdays before each day, and after the last: Before[days + 1]
 
   WholeRange() {
@@ -295,7 +316,7 @@ TEST(Workdays, TheWholeRangeAsTheDayByDayWalk) {
   const HolidayCalendar& calendar = range.Calendar;
   for (int32_t year = FirstCivilYear; year <= LastCivilYear; ++year) {
     if (year == 0) continue;
-    const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+    const sys_days first = ToDays({year, 1, 1}).value(), last = ToDays({year, 12, 31}).value();
     ASSERT_EQ(calendar.CountWorkdays({year, 1, 1}, {year, 12, 31}).value().Workdays, range.Count(first, last)) << year;
   }
   const int64_t total = range.Before.back();
@@ -310,9 +331,9 @@ TEST(Workdays, TheWholeRangeAsTheDayByDayWalk) {
     EXPECT_EQ(calendar.AddWorkdays(first, k).value().Date, CivilDateOf(day));
     EXPECT_EQ(calendar.AddWorkdays(last, k - total - 1).value().Date, CivilDateOf(day));
   }
-  EXPECT_EQ(ToDays(calendar.AddWorkdays(first, total).value().Date), *range.Step(range.First, total));
+  EXPECT_EQ(ToDays(calendar.AddWorkdays(first, total).value().Date).value(), *range.Step(range.First, total));
   EXPECT_EQ(calendar.AddWorkdays(first, total + 1).error().Code, ErrorCode::OutOfRange);
-  EXPECT_EQ(ToDays(calendar.AddWorkdays(last, -total).value().Date), *range.Step(range.First, 1));
+  EXPECT_EQ(ToDays(calendar.AddWorkdays(last, -total).value().Date).value(), *range.Step(range.First, 1));
   EXPECT_EQ(calendar.AddWorkdays(last, -total - 1).error().Code, ErrorCode::OutOfRange);
   const WorkdayCount all = calendar.CountWorkdays(first, last).value();
   EXPECT_EQ(all.UnknownYears.size(), size_t(LastCivilYear - FirstCivilYear) - 26);  // no year 0; 26 known
@@ -347,11 +368,11 @@ TEST(Workdays, StepsFromAnyDayAsTheDayByDayWalk) {
   }
   // Around the days the calendar left out in 1582 and the year 0 that does not exist.
   const WholeRange& r = range;
-  EXPECT_EQ(r.Calendar.AddWorkdays({1582, 10, 4}, 1).value().Date, CivilDateOf(*r.Step(ToDays({1582, 10, 4}), 1)));
+  EXPECT_EQ(r.Calendar.AddWorkdays({1582, 10, 4}, 1).value().Date, CivilDateOf(*r.Step(ToDays({1582, 10, 4}).value(), 1)));
   EXPECT_EQ(r.Calendar.AddWorkdays({-1, 12, 28}, 1).value().Date, (CivilDate{-1, 12, 29}));  // a make-up workday
   for (const int64_t n : {1, 2, 3, 10, -1, -3}) {
     const CivilDate from = n > 0 ? CivilDate{-1, 12, 29} : CivilDate{1, 1, 5};
-    EXPECT_EQ(r.Calendar.AddWorkdays(from, n).value().Date, CivilDateOf(*r.Step(ToDays(from), n))) << n;
+    EXPECT_EQ(r.Calendar.AddWorkdays(from, n).value().Date, CivilDateOf(*r.Step(ToDays(from).value(), n))) << n;
   }
   // From 1 BC into AD 1, which is known: no year 0 between.
   EXPECT_EQ(r.Calendar.AddWorkdays({-1, 12, 29}, 10).value().UnknownYears, (std::vector<int32_t>{-1}));

@@ -104,8 +104,8 @@ TEST(Regions, TaiwansBreaksAsLongAsTheCalendarSays) {
     const int days = std::stoi(line.substr(digits, end - digits));
     const std::string dates = previous.substr(previous.rfind(' ') + 1);
     const std::size_t dots = dates.find("..");
-    const sys_days first = ToDays(Date(dates.substr(0, 10)));
-    const sys_days last = dots == std::string::npos ? first : ToDays(Date(dates.substr(dots + 2, 10)));
+    const sys_days first = ToDays(Date(dates.substr(0, 10))).value();
+    const sys_days last = dots == std::string::npos ? first : ToDays(Date(dates.substr(dots + 2, 10))).value();
     EXPECT_EQ((last - first).count() + 1, days) << previous;
     ++checked;
   }

@@ -57,7 +57,11 @@ class UserFiles : public ::testing::Test {
   fs::path System() const { return root_ / "system" / "nongli" / "holidays"; }
   void Write(const fs::path& file, const std::string& text) const { std::ofstream(file, std::ios::binary) << text; }
 
-  HolidayCalendar Read(std::vector<Error>& faults) const { return HolidayCalendar::WithUserYears(faults); }
+  HolidayCalendar Read(std::vector<Error>& faults) const {
+    UserHolidays user = HolidayCalendar::WithUserYears();
+    faults.insert(faults.end(), user.Faults.begin(), user.Faults.end());
+    return std::move(user.Calendar);
+  }
 
   fs::path root_;
 

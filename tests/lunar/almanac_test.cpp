@@ -50,7 +50,7 @@ std::vector<PublishedPhase> PublishedPhases() {
     std::string name, time;
     fields >> name >> time;  // 2024-01-04T03:30Z
     const CivilDate date{std::stoi(time.substr(0, 4)), std::stoi(time.substr(5, 2)), std::stoi(time.substr(8, 2))};
-    const auto ut = local_days{ToDays(date).time_since_epoch()} + std::chrono::hours{std::stoi(time.substr(11, 2))} +
+    const auto ut = local_days{ToDays(date).value().time_since_epoch()} + std::chrono::hours{std::stoi(time.substr(11, 2))} +
                     std::chrono::minutes{std::stoi(time.substr(14, 2))};
     phases.push_back({PhaseNamed(name), ut + std::chrono::hours{8}});
   }
@@ -105,7 +105,7 @@ TEST(MoonPhases, NewMoonsAreTheMonthStartsAndThePhasesAlternate) {
     }
   }
   EXPECT_EQ(MoonPhasesOfYear(calendar, 10000).error().Code, ErrorCode::OutOfRange);
-  EXPECT_EQ(MoonPhasesOfYear(calendar, 0).error().Code, ErrorCode::OutOfRange);
+  EXPECT_EQ(MoonPhasesOfYear(calendar, 0).error().Code, ErrorCode::InvalidDate);  // no year 0
 }
 
 // A day's phase is the last one on or before it.
@@ -113,7 +113,7 @@ TEST(MoonPhases, DayCountsFromTheLastPhase) {
   LunarCalendar calendar;
   const std::vector<MoonPhaseEvent> phases = MoonPhasesOfYear(calendar, 2024).value();
   for (std::size_t i = 1; i + 1 < phases.size(); ++i) {
-    const sys_days on = ToDays(phases[i].Time.Date), next = ToDays(phases[i + 1].Time.Date);
+    const sys_days on = ToDays(phases[i].Time.Date).value(), next = ToDays(phases[i + 1].Time.Date).value();
     for (sys_days day = on; day < next; day += days{1}) {
       const DayAlmanac almanac = AlmanacOfDay(calendar, CivilDateOf(day)).value();
       EXPECT_EQ(almanac.Moon.Phase.Phase, phases[i].Phase);
@@ -130,7 +130,7 @@ struct Terms {
   std::vector<SolarTermEvent> List;
   sys_days Day(SolarTerm term) const {
     for (const SolarTermEvent& event : List) {
-      if (event.Term == term) return ToDays(event.Time.Date);
+      if (event.Term == term) return ToDays(event.Time.Date).value();
     }
     ADD_FAILURE() << "no term";
     return {};
@@ -156,7 +156,7 @@ TEST(Almanac, EveryDayByItsRules) {
     EXPECT_TRUE((lastFu - firstFu).count() == 20 || (lastFu - firstFu).count() == 30) << year;
 
     std::vector<AlmanacEvent> expected;
-    const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+    const sys_days first = ToDays({year, 1, 1}).value(), last = ToDays({year, 12, 31}).value();
     for (sys_days day = first; day <= last; day += days{1}) {
       SCOPED_TRACE(IsoDateText(CivilDateOf(day)));
       const DayAlmanac almanac = AlmanacOfDay(calendar, CivilDateOf(day)).value();
@@ -165,7 +165,7 @@ TEST(Almanac, EveryDayByItsRules) {
         ASSERT_TRUE(almanac.Nine);
         EXPECT_EQ(static_cast<int>(almanac.Nine->Name), sinceWinter / 9);
         EXPECT_EQ(almanac.Nine->Day, sinceWinter % 9 + 1);
-      } else if (day < ToDays({year, 12, 1})) {
+      } else if (day < ToDays({year, 12, 1}).value()) {
         EXPECT_FALSE(almanac.Nine);
       }
       if (day >= firstFu && day < lastFu + days{10}) {
@@ -191,12 +191,12 @@ TEST(Almanac, EveryDayByItsRules) {
       const SolarTermEvent* term = nullptr;
       for (const Terms* list : {&before, &terms}) {
         for (const SolarTermEvent& event : list->List) {
-          if (ToDays(event.Time.Date) <= day) term = &event;
+          if (ToDays(event.Time.Date).value() <= day) term = &event;
         }
       }
-      if (term && (day - ToDays(term->Time.Date)).count() < 16) {
+      if (term && (day - ToDays(term->Time.Date).value()).count() < 16) {
         EXPECT_EQ(almanac.Phenology.Term, term->Term);
-        EXPECT_EQ(almanac.Phenology.Number, std::min<int>(3, static_cast<int>((day - ToDays(term->Time.Date)).count() / 5 + 1)));
+        EXPECT_EQ(almanac.Phenology.Number, std::min<int>(3, static_cast<int>((day - ToDays(term->Time.Date).value()).count() / 5 + 1)));
       }
       // The traditional days.
       std::vector<TraditionalDay> traditional;
@@ -215,16 +215,16 @@ TEST(Almanac, EveryDayByItsRules) {
       }
       EXPECT_EQ(almanac.Traditional, traditional);
       for (const TraditionalDay name : traditional) {
-        expected.push_back({CivilDateOf(day), AlmanacKind::Traditional, {}, {}, {}, name});
+        expected.push_back({CivilDateOf(day), name});
       }
     }
     // The year's list holds each traditional day on its date.
     std::vector<AlmanacEvent> listed = AlmanacOfYear(calendar, year).value();
-    std::erase_if(listed, [](const AlmanacEvent& event) { return event.Kind != AlmanacKind::Traditional; });
+    std::erase_if(listed, [](const AlmanacEvent& event) { return !std::holds_alternative<TraditionalDay>(event.What); });
     ASSERT_EQ(listed.size(), expected.size()) << year;
     for (std::size_t i = 0; i < listed.size(); ++i) {
       EXPECT_EQ(listed[i].Date, expected[i].Date);
-      EXPECT_EQ(listed[i].Traditional, expected[i].Traditional);
+      EXPECT_EQ(listed[i].What, expected[i].What);
     }
   }
 }
@@ -248,15 +248,15 @@ TEST(Almanac, PlumRainOnThePublishedDays) {
       return CivilDate{year, std::stoi(monthDay.substr(0, 2)), std::stoi(monthDay.substr(3, 2))};
     };
     const CivilDate first = dayOf(start), last = dayOf(end);
-    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(first)))), startCycle) << line;
-    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(last)))), endCycle) << line;
+    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(first).value()))), startCycle) << line;
+    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(last).value()))), endCycle) << line;
     EXPECT_EQ(AlmanacOfDay(calendar, first).value().Plum, PlumRain::Start) << line;
     EXPECT_EQ(AlmanacOfDay(calendar, last).value().Plum, PlumRain::End) << line;
-    EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(first) - days{1})).value().Plum) << line;
-    EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(last) + days{1})).value().Plum) << line;
+    EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(first).value() - days{1})).value().Plum) << line;
+    EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(last).value() + days{1})).value().Plum) << line;
     std::vector<CivilDate> listed;
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
-      if (event.Kind == AlmanacKind::PlumRain) listed.push_back(event.Date);
+      if (std::holds_alternative<PlumRain>(event.What)) listed.push_back(event.Date);
     }
     EXPECT_EQ(listed, (std::vector<CivilDate>{first, last})) << line;
     ++checked;
@@ -274,27 +274,22 @@ TEST(Almanac, YearListsThePeriodsAsTheDaysReadThem) {
     for (std::size_t i = 0; i < events.size(); ++i) {
       const AlmanacEvent& event = events[i];
       if (i > 0) {
-        EXPECT_LE(ToDays(events[i - 1].Date), ToDays(event.Date));
+        EXPECT_LE(ToDays(events[i - 1].Date).value(), ToDays(event.Date).value());
       }
       const DayAlmanac day = AlmanacOfDay(calendar, event.Date).value();
-      switch (event.Kind) {
-        case AlmanacKind::Nine:
-          ++nines;
-          ASSERT_TRUE(day.Nine);
-          EXPECT_EQ(day.Nine->Name, *event.Nine);
-          EXPECT_EQ(day.Nine->Day, 1);
-          break;
-        case AlmanacKind::Dog:
-          ++dogs;
-          ASSERT_TRUE(day.Dog);
-          EXPECT_EQ(day.Dog->Name, *event.Dog);
-          EXPECT_EQ(day.Dog->Day, 1);
-          break;
-        case AlmanacKind::PlumRain:
-          ++plums;
-          EXPECT_EQ(day.Plum, event.Plum);
-          break;
-        case AlmanacKind::Traditional: break;
+      if (const NinePeriod* nine = std::get_if<NinePeriod>(&event.What)) {
+        ++nines;
+        ASSERT_TRUE(day.Nine);
+        EXPECT_EQ(day.Nine->Name, *nine);
+        EXPECT_EQ(day.Nine->Day, 1);
+      } else if (const DogPeriod* dog = std::get_if<DogPeriod>(&event.What)) {
+        ++dogs;
+        ASSERT_TRUE(day.Dog);
+        EXPECT_EQ(day.Dog->Name, *dog);
+        EXPECT_EQ(day.Dog->Day, 1);
+      } else if (const PlumRain* plum = std::get_if<PlumRain>(&event.What)) {
+        ++plums;
+        EXPECT_EQ(day.Plum, *plum);
       }
     }
     // 一九 .. 九九 of the winter before begin in December and the next January to March, and

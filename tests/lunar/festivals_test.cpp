@@ -28,7 +28,9 @@ using std::chrono::sys_days;
 GregorianDate DayAfter(GregorianDate date, int n) { return GregorianDate{sys_days{date} + days{n}}; }
 
 // The star sign by its Simplified name.
-std::string StarSign(int month, int day) { return Names().Of(StarSignOf(month, day)); }
+std::string StarSign(int month, int day) {
+  return Names().Of(StarSignOf(std::chrono::month(static_cast<unsigned>(month)) / day).value());
+}
 
 // The floating festivals fall once a year each, on the right weekday, whatever else the day is;
 // from 1991, the first 助残日.
@@ -90,7 +92,7 @@ TEST(Festivals, EveryFestivalOfADay) {
   // The year's events carry every festival of a day.
   int onNationalDay = 0;
   for (const YearEvent& event : EventsOfYear(calendar, 2018).value()) {
-    onNationalDay += event.Festival && event.Date == CivilDate{2018, 10, 1};
+    onNationalDay += std::holds_alternative<Festival>(event.What) && event.Date == CivilDate{2018, 10, 1};
   }
   EXPECT_EQ(onNationalDay, 3);
   EXPECT_FALSE(FestivalsOfDay(calendar, {10000, 1, 1}));
@@ -181,9 +183,14 @@ TEST(StarSign, TwelveSignsInOrderThroughTheYear) {
   EXPECT_EQ(seen.size(), 12u);
 }
 
-TEST(StarSign, MonthOutsideOneToTwelveRaises) {
-  EXPECT_THROW(StarSignOf(0, 1), Failure);
-  EXPECT_THROW(StarSignOf(13, 1), Failure);
+TEST(StarSign, MonthOrDayThatNoYearHasIsAnError) {
+  using std::chrono::month;
+  EXPECT_EQ(StarSignOf(month{0} / 1).error().Code, ErrorCode::InvalidMonth);
+  EXPECT_EQ(StarSignOf(month{13} / 1).error().Code, ErrorCode::InvalidMonth);
+  EXPECT_EQ(StarSignOf(month{2} / 30).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{2} / 31).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{4} / 31).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(StarSignOf(month{2} / 29).value(), nongli::StarSign::Pisces);
 }
 
 }  // namespace

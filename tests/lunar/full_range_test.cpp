@@ -24,7 +24,7 @@ namespace {
 
 TEST(FullRange, EveryTenthDayFrom4713BcTo9999) {
   const auto started = std::chrono::steady_clock::now();
-  const sys_days first = ToDays({-4712, 1, 1}), last = ToDays({9999, 12, 31});
+  const sys_days first = ToDays({-4712, 1, 1}).value(), last = ToDays({9999, 12, 31}).value();
   constexpr int Chunk = 100;  // years prepared at a time
 
   LunarCalendar calendar;
@@ -75,7 +75,7 @@ TEST(FullRange, LunarYearChangesOnTheFirstDayOfTheFirstMonthOnly) {
   for (int32_t y = AstronomicalYear(FirstCivilYear); y <= LastCivilYear; y += Every) years.push_back(y);
   LunarCalendar calendar;
   StoreOf(calendar).Prepare(years, 2);
-  const sys_days first = ToDays({FirstCivilYear, 1, 1}), last = ToDays({LastCivilYear, 12, 31});
+  const sys_days first = ToDays({FirstCivilYear, 1, 1}).value(), last = ToDays({LastCivilYear, 12, 31}).value();
   long newYears = 0, monthStarts = 0;
   for (const int32_t year : years) {
     const auto months = StoreOf(calendar).Months(year);

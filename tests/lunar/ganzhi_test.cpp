@@ -52,7 +52,7 @@ TEST(Pillars, CyclesRunOn) {
   const auto pillars = [&](const CivilDate& date, std::optional<TimeOfDay> time) {
     return FourPillars(calendar, date, time).value();
   };
-  for (sys_days day = ToDays({2023, 1, 1}); day < ToDays({2023, 3, 1}); day += std::chrono::days{1}) {
+  for (sys_days day = ToDays({2023, 1, 1}).value(); day < ToDays({2023, 3, 1}).value(); day += std::chrono::days{1}) {
     const Pillars today = pillars(CivilDateOf(day), std::nullopt);
     const Pillars tomorrow = pillars(CivilDateOf(day + std::chrono::days{1}), std::nullopt);
     EXPECT_EQ(tomorrow.Day, CycleAt(today.Day.Index + 1));

@@ -95,13 +95,13 @@ TEST(LunarCalendar, OutOfRangeDaysNamedWithTheirSign) {
     sys_days Day;
     const char* Named;
   } cases[] = {
-      {ToDays({-4713, 12, 31}), "-4713-12-31"},
-      {ToDays({10000, 1, 1}), "10000-01-01"},
-      {ToDays({-2000000000, 3, 1}), "-2000000000-03-01"},
-      {ToDays({INT32_MIN, 1, 1}), "-2147483648-01-01"},
-      {ToDays({INT32_MAX, 12, 31}), "2147483647-12-31"},
-      {ToDays({INT32_MIN, 1, 1}) - days{1}, nullptr},
-      {ToDays({INT32_MAX, 12, 31}) + days{1}, nullptr},
+      {ToDays({-4713, 12, 31}).value(), "-4713-12-31"},
+      {ToDays({10000, 1, 1}).value(), "10000-01-01"},
+      {ToDays({-2000000000, 3, 1}).value(), "-2000000000-03-01"},
+      {ToDays({INT32_MIN, 1, 1}).value(), "-2147483648-01-01"},
+      {ToDays({INT32_MAX, 12, 31}).value(), "2147483647-12-31"},
+      {ToDays({INT32_MIN, 1, 1}).value() - days{1}, nullptr},
+      {ToDays({INT32_MAX, 12, 31}).value() + days{1}, nullptr},
       {sys_days{days{-(int64_t{1} << 40)}}, "day -1099511627776 from 1970-01-01"},
       {sys_days{days{int64_t{1} << 40}}, "day 1099511627776 from 1970-01-01"},
       {sys_days{days::min()}, "day -9223372036854775808 from 1970-01-01"},
@@ -134,7 +134,7 @@ TEST(LunarCalendar, PrepareWithMoreThreadsThanTheSystemStarts) {
   EXPECT_EXIT(
       {
         std::vector<sys_days> days;
-        for (int32_t year = 2000; year < 2400; ++year) days.push_back(ToDays({year, 6, 1}));
+        for (int32_t year = 2000; year < 2400; ++year) days.push_back(ToDays({year, 6, 1}).value());
         LunarCalendar calendar;
         // Room for the years and a few dozen thread stacks of 8 MiB, not for 400.
         long pages = 0;

@@ -89,8 +89,8 @@ TEST(CivilDateOfLunar, RoundTripOverTheRange) {
     ASSERT_EQ(*back, date) << IsoDateText(date) << " " << LunarDateText(lunar);
   };
   using std::chrono::days;
-  for (sys_days day = ToDays({1900, 1, 1}); day <= ToDays({2100, 12, 31}); day += days{1}) roundTrip(day);
-  for (sys_days day = ToDays({-4712, 1, 1}); day <= ToDays({9999, 12, 31}); day += days{10}) {
+  for (sys_days day = ToDays({1900, 1, 1}).value(); day <= ToDays({2100, 12, 31}).value(); day += days{1}) roundTrip(day);
+  for (sys_days day = ToDays({-4712, 1, 1}).value(); day <= ToDays({9999, 12, 31}).value(); day += days{10}) {
     if ((CivilDateOf(day).Year - FirstCivilYear) % YearStep != 0) continue;
     roundTrip(day);
   }
@@ -98,7 +98,7 @@ TEST(CivilDateOfLunar, RoundTripOverTheRange) {
 
 TEST(Anniversary, ThirtiethOfAShortMonthFallsOnTheTwentyNinth) {
   LunarCalendar calendar;
-  const std::vector<Anniversary> days = NextAnniversaries(calendar, 12, false, 30, {2024, 1, 1}, 3);
+  const std::vector<Anniversary> days = NextAnniversaries(calendar, {12, false, 30}, {2024, 1, 1}, 3).value();
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0].Date, (CivilDate{2024, 2, 9}));
   EXPECT_FALSE(days[0].DayMoved);
@@ -110,7 +110,7 @@ TEST(Anniversary, ThirtiethOfAShortMonthFallsOnTheTwentyNinth) {
 
 TEST(Anniversary, LeapMonthDayInTheOrdinaryMonthOfYearsWithoutIt) {
   LunarCalendar calendar;
-  const std::vector<Anniversary> days = NextAnniversaries(calendar, 4, true, 10, {2020, 1, 1}, 3);
+  const std::vector<Anniversary> days = NextAnniversaries(calendar, {4, true, 10}, {2020, 1, 1}, 3).value();
   ASSERT_EQ(days.size(), 3u);
   EXPECT_EQ(days[0].Date, (CivilDate{2020, 6, 1}));  // 2020 has a leap fourth month
   EXPECT_FALSE(days[0].MonthMoved);
@@ -119,10 +119,10 @@ TEST(Anniversary, LeapMonthDayInTheOrdinaryMonthOfYearsWithoutIt) {
   EXPECT_TRUE(days[1].MonthMoved);
   EXPECT_FALSE(days[1].Lunar.Leap);
   // From a day just after one, the next comes a year later; on the day itself, that day.
-  EXPECT_EQ(NextAnniversaries(calendar, 8, false, 15, {2025, 10, 6}, 1).front().Date, (CivilDate{2025, 10, 6}));
-  EXPECT_EQ(NextAnniversaries(calendar, 8, false, 15, {2025, 10, 7}, 1).front().Date, (CivilDate{2026, 9, 25}));
+  EXPECT_EQ(NextAnniversaries(calendar, {8, false, 15}, {2025, 10, 6}, 1).value().front().Date, (CivilDate{2025, 10, 6}));
+  EXPECT_EQ(NextAnniversaries(calendar, {8, false, 15}, {2025, 10, 7}, 1).value().front().Date, (CivilDate{2026, 9, 25}));
   // The range ends the list.
-  EXPECT_LT(NextAnniversaries(calendar, 8, false, 15, {9998, 1, 1}, 5).size(), 5u);
+  EXPECT_LT(NextAnniversaries(calendar, {8, false, 15}, {9998, 1, 1}, 5).value().size(), 5u);
 }
 
 // A 三十 of a leap month, in a year that has neither that leap month nor a thirtieth in the
@@ -130,33 +130,33 @@ TEST(Anniversary, LeapMonthDayInTheOrdinaryMonthOfYearsWithoutIt) {
 // leap fourth month (辛巳年闰四月, of 29 days); 2000 has none, and its fourth month has 29 days.
 TEST(Anniversary, ThirtiethOfALeapMonthInAYearWithoutItAndWithAShortMonth) {
   LunarCalendar calendar;
-  const std::optional<Anniversary> both = AnniversaryInYear(calendar, 2000, 4, true, 30);
+  const Result<Anniversary> both = AnniversaryInYear(calendar, 2000, {4, true, 30});
   ASSERT_TRUE(both.has_value());
   EXPECT_EQ(both->Date, (CivilDate{2000, 6, 1}));
   EXPECT_EQ(both->Lunar, (LunarDate{2000, 4, false, 29, 29}));
   EXPECT_TRUE(both->MonthMoved);
   EXPECT_TRUE(both->DayMoved);
   // The same day in the year of the leap month, and in one whose ordinary month has 30 days.
-  const std::optional<Anniversary> leapYear = AnniversaryInYear(calendar, 2001, 4, true, 30);
+  const Result<Anniversary> leapYear = AnniversaryInYear(calendar, 2001, {4, true, 30});
   ASSERT_TRUE(leapYear.has_value());
   EXPECT_EQ(leapYear->Lunar, (LunarDate{2001, 4, true, 29, 29}));
   EXPECT_FALSE(leapYear->MonthMoved);
   EXPECT_TRUE(leapYear->DayMoved);
-  const std::optional<Anniversary> longMonth = AnniversaryInYear(calendar, 2002, 4, true, 30);
+  const Result<Anniversary> longMonth = AnniversaryInYear(calendar, 2002, {4, true, 30});
   ASSERT_TRUE(longMonth.has_value());
   EXPECT_EQ(longMonth->Lunar, (LunarDate{2002, 4, false, 30, 30}));
   EXPECT_TRUE(longMonth->MonthMoved);
   EXPECT_FALSE(longMonth->DayMoved);
   // Every year has the day, however many moves it takes.
-  const std::vector<Anniversary> days = NextAnniversaries(calendar, 4, true, 30, {2000, 1, 1}, 30);
+  const std::vector<Anniversary> days = NextAnniversaries(calendar, {4, true, 30}, {2000, 1, 1}, 30).value();
   ASSERT_EQ(days.size(), 30u);
   for (std::size_t i = 0; i < days.size(); ++i) EXPECT_EQ(days[i].Lunar.Year, 2000 + static_cast<int32_t>(i));
 }
 
-// Requests no year can answer give none, at once: a `from` that does not exist, a count below
-// one, a month or day that no lunar year has. AnniversaryInYear answers none for the same
-// months and days and for years outside the range, whatever the ints.
-TEST(Anniversary, ImpossibleRequestsGiveNone) {
+// Requests no year can answer are errors, at once: a `from` that does not exist or lies outside
+// the range, a count below one, a month or day that no lunar year has. AnniversaryInYear is an
+// error for the same months and days and for years outside the range, whatever the ints.
+TEST(Anniversary, ImpossibleRequestsAreErrors) {
   LunarCalendar calendar;
   const struct {
     int Month, Day;
@@ -171,20 +171,20 @@ TEST(Anniversary, ImpossibleRequestsGiveNone) {
   };
   for (const auto& c : cases) {
     for (const bool leap : {false, true}) {
-      EXPECT_TRUE(NextAnniversaries(calendar, c.Month, leap, c.Day, c.From, c.Count).empty())
+      EXPECT_FALSE(NextAnniversaries(calendar, {c.Month, leap, c.Day}, c.From, c.Count).has_value())
           << c.Month << "/" << c.Day << " from " << IsoDateText(c.From) << " count " << c.Count;
     }
   }
   // None of them looks in any year.
   EXPECT_EQ(calendar.YearsComputed(), 0u);
   for (const int32_t year : {INT32_MIN, -4714, 0, 10000, INT32_MAX}) {
-    EXPECT_FALSE(AnniversaryInYear(calendar, year, 1, false, 1)) << year;
+    EXPECT_FALSE(AnniversaryInYear(calendar, year, {1, false, 1}).has_value()) << year;
   }
   for (const auto& [month, day] : {std::pair{INT32_MIN, 1}, std::pair{1, INT32_MIN}, std::pair{INT32_MAX, INT32_MAX}}) {
-    EXPECT_FALSE(AnniversaryInYear(calendar, 2024, month, true, day)) << month << "/" << day;
+    EXPECT_FALSE(AnniversaryInYear(calendar, 2024, {month, true, day}).has_value()) << month << "/" << day;
   }
   // A count beyond what the range holds gives every anniversary to 9999.
-  const std::vector<Anniversary> last = NextAnniversaries(calendar, 1, false, 1, {9990, 1, 1}, INT32_MAX);
+  const std::vector<Anniversary> last = NextAnniversaries(calendar, {1, false, 1}, {9990, 1, 1}, INT32_MAX).value();
   ASSERT_EQ(last.size(), 10u);
   EXPECT_EQ(last.back().Lunar.Year, 9999);
 }

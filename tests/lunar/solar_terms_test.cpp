@@ -254,18 +254,21 @@ TEST(SolarTermsOfYear, TermsOfTheYearsDays) {
     EXPECT_EQ(IsoDateText(terms.back().Time.Date), c.LastDay) << c.Year;
     if (c.Year >= 1) {  // the years EventsOfYear takes
       std::size_t events = 0;
-      for (const YearEvent& event : EventsOfYear(calendar, c.Year).value()) events += event.Term.has_value() ? 1 : 0;
+      for (const YearEvent& event : EventsOfYear(calendar, c.Year).value()) events += std::holds_alternative<SolarTermEvent>(event.What) ? 1 : 0;
       EXPECT_EQ(events, c.Count) << c.Year;
     }
   }
   EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Time.Date, (CivilDate{9998, 12, 31}));
   EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Term, SolarTerm::XiaoHan);
-  for (const int32_t year : {INT32_MIN, -4713, 0, 10000, INT32_MAX}) {
+  for (const int32_t year : {INT32_MIN, -4713, 10000, INT32_MAX}) {
     const auto terms = SolarTermsOfYear(calendar, year);
     ASSERT_FALSE(terms.ok()) << year;
     EXPECT_EQ(terms.error().Code, ErrorCode::OutOfRange);
     EXPECT_EQ(terms.error().Message, "year " + std::to_string(year) + " lies outside the years -4712 to 9999");
   }
+  // Year 0 is no year at all, not one outside the range.
+  EXPECT_EQ(SolarTermsOfYear(calendar, 0).error().Code, ErrorCode::InvalidDate);
+  EXPECT_EQ(SolarTermsOfYear(calendar, 0).error().Message, "there is no year 0");
 }
 
 // A moment that rounds up to the next midnight stays on its own day.

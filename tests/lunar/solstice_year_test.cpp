@@ -19,7 +19,7 @@ namespace {
 // The month that begins on the given civil date, or -1.
 int MonthStartingOn(const SolsticeYearMonths& year, const CivilDate& date) {
   for (int m = 0; m < year.Count; ++m)
-    if (year.Months[m].Start.Day == ToDays(date)) return m;
+    if (year.Months[m].Start.Day == ToDays(date).value()) return m;
   return -1;
 }
 
@@ -160,8 +160,8 @@ TEST(SolsticeYear, MonthsBeforeTheFirstBelongToTheYearBefore) {
 
 TEST(SolsticeYear, MonthHoldingADay) {
   const SolsticeYearMonths months = ComputeSolsticeYearMonths(2024);
-  EXPECT_EQ(months.MonthHolding(ToDays({2024, 2, 10})), 1);  // 正月初一
-  EXPECT_EQ(months.MonthHolding(ToDays({2024, 2, 9})), 0);
+  EXPECT_EQ(months.MonthHolding(ToDays({2024, 2, 10}).value()), 1);  // 正月初一
+  EXPECT_EQ(months.MonthHolding(ToDays({2024, 2, 9}).value()), 0);
   EXPECT_EQ(months.MonthHolding(months.Months[0].Start.Day - std::chrono::days{1}), -1);
   EXPECT_EQ(months.MonthHolding(months.End), -1);
   EXPECT_EQ(months.MonthHolding(months.End - std::chrono::days{1}), 11);

@@ -69,7 +69,7 @@ std::string DateOfDay(sys_days day) { return IsoDateText(CivilDateOf(day)); }
 
 long DaysBetween(const std::string& from, const std::string& to) {
   const auto number = [](const std::string& d) {
-    return ToDays(CivilDate{std::stoi(d.substr(0, 4)), std::stoi(d.substr(5, 2)), std::stoi(d.substr(8, 2))});
+    return ToDays(CivilDate{std::stoi(d.substr(0, 4)), std::stoi(d.substr(5, 2)), std::stoi(d.substr(8, 2))}).value();
   };
   return (number(to) - number(from)).count();
 }
@@ -138,7 +138,7 @@ TEST(SolarTermSweep, EveryDayFrom1800To2200LiesInAListedMonth) {
   long checked = 0;
   for (int year = FirstYear; year <= LastYear; ++year) {
     for (const SolarTermRow& row : Reports().at(year).Rows) {
-      const sys_days first = ToDays(row.Month.NewMoon.Date);
+      const sys_days first = ToDays(row.Month.NewMoon.Date).value();
       const LunarDate lunar = calendar.DateOf(first).value();
       const std::string where =
           DateOfDay(first) + " " + MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days, Names());
@@ -211,7 +211,7 @@ TEST(SolarTermsSweep, EveryYearListsTheTermsOfItsDays) {
   for (int32_t year = FirstCivilYear; year <= LastCivilYear; year += Every) {
     if (year == 0) continue;
     const std::string where = std::to_string(year);
-    const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
+    const sys_days first = ToDays({year, 1, 1}).value(), last = ToDays({year, 12, 31}).value();
     std::vector<SolarTermEvent> expected;
     for (int32_t solsticeYear = AstronomicalYear(year) - 2; solsticeYear <= AstronomicalYear(year) + 2; ++solsticeYear) {
       const auto terms = StoreOf(calendar).Terms(solsticeYear);

@@ -119,7 +119,7 @@ TEST(GridDateOf, GregorianDaysOfTheYearsOneTo9999) {
       {{1582, 10, 15}, "1582-10-15"}, {{1500, 2, 29}, "1500-03-10"},
   };
   for (const auto& c : cases) {
-    const std::optional<GregorianDate> shown = GridDateOf(ToDays(c.Date));
+    const std::optional<GregorianDate> shown = GridDateOf(ToDays(c.Date).value());
     const std::string text = shown ? IsoDateText({YearOf(*shown), MonthOf(*shown), DayOf(*shown)}) : "";
     EXPECT_EQ(text, c.Shown) << IsoDateText(c.Date);
   }

@@ -113,9 +113,9 @@ TEST(MonthView, TraditionalDaysOnlyOnPlainLunarDays) {
     std::optional<CivilDate> previous;
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
       // The first of a day's traditional days takes its cell (上巳 before 寒食 in 2041).
-      if (event.Kind != AlmanacKind::Traditional || event.Date == previous) continue;
+      if (!std::holds_alternative<TraditionalDay>(event.What) || event.Date == previous) continue;
       previous = event.Date;
-      const GregorianDate date{ToDays(event.Date)};
+      const GregorianDate date{ToDays(event.Date).value()};
       const MonthView view = BuildMonthView(date, calendar);
       const MonthCell& cell = view.CellOfDay(DayOf(date));
       if (cell.Kind == CellKind::TraditionalDay) {
@@ -274,15 +274,15 @@ TEST(MonthView, TraditionalDaysOfTheAlmanacAllShow) {
     std::optional<CivilDate> previous;
     for (const AlmanacEvent& event : AlmanacOfYear(calendar, year).value()) {
       // The first of a day's traditional days takes its cell (上巳 before 寒食 in 2041).
-      if (event.Kind != AlmanacKind::Traditional || event.Date == previous) continue;
+      if (!std::holds_alternative<TraditionalDay>(event.What) || event.Date == previous) continue;
       previous = event.Date;
-      const std::optional<GregorianDate> shown = GridDateOf(ToDays(event.Date));
+      const std::optional<GregorianDate> shown = GridDateOf(ToDays(event.Date).value());
       if (!shown) continue;
       const MonthView view = BuildMonthView(*shown, calendar);
       const MonthCell& cell = view.CellOfDay(DayOf(*shown));
       EXPECT_NE(cell.Kind, CellKind::LunarDay) << IsoDateText(event.Date);
       if (cell.Kind == CellKind::TraditionalDay) {
-        EXPECT_EQ(cell.Traditional, event.Traditional) << IsoDateText(event.Date);
+        EXPECT_EQ(cell.Traditional, std::get<TraditionalDay>(event.What)) << IsoDateText(event.Date);
       }
     }
   }
