@@ -6,7 +6,8 @@
 // What it answers, and where:
 // - the lunar date of a civil date and back, leap months included:
 //     LunarCalendar::DateOf, CivilDateOfLunar (calendar.h), LunarDate (lunar_date.h);
-// - civil dates, the day count they share with std::chrono, and today (date.h);
+// - civil dates, the day count they share with std::chrono, and today (date.h); moments of
+//   UTC+8 civil time, one UTC instant each (moment.h);
 // - a year's solar terms in date order, 24 in most years (solar_terms.h); a year's festivals
 //   and terms (festivals.h: EventsOfYear); the solstice year behind the solar-term table
 //   (calendar.h);
@@ -39,6 +40,7 @@
 #include "nongli/festivals.h"
 #include "nongli/holidays.h"
 #include "nongli/lunar_date.h"
+#include "nongli/moment.h"
 #include "nongli/names.h"
 #include "nongli/pillars.h"
 #include "nongli/solar_terms.h"

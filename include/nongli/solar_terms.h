@@ -15,6 +15,7 @@
 #include "nongli/date.h"
 #include "nongli/error.h"
 #include "nongli/export.h"
+#include "nongli/moment.h"
 
 namespace nongli {
 
@@ -32,14 +33,6 @@ enum class SolarTerm : int8_t {
 
 constexpr int LongitudeOf(SolarTerm term) { return static_cast<int>(term) * 15; }
 constexpr bool IsMajor(SolarTerm term) { return static_cast<int>(term) % 2 == 0; }
-
-// A moment of China's civil time (UTC+8 all year), rounded to the second and kept on the civil
-// day of the event it names.
-struct CivilMoment {
-  CivilDate Date;
-  int Hour = 0, Minute = 0, Second = 0;
-  std::chrono::local_seconds Time;  // the same wall-clock time, for comparisons and arithmetic
-};
 
 struct SolarTermEvent {
   SolarTerm Term = SolarTerm::ChunFen;

@@ -70,7 +70,7 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
   if (options.Json) {
     InfoExtras extras{std::nullopt, pillars, time ? std::optional(TimeOfDayText(*time)) : std::nullopt};
     for (const SolarTermEvent& term : SolarTermsOfYear(calendar, date.Year).value()) {
-      if (term.Time.Date == date) extras.Term = term.Term;
+      if (term.Time.Date() == date) extras.Term = term.Term;
     }
     WriteJson(FactsJson(facts, extras, context), out);
     return 0;

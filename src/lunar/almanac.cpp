@@ -45,7 +45,7 @@ Error YearOutOfRange(int32_t year) {
 
 bool InCivilRange(int32_t year) { return year >= FirstCivilYear && year <= LastCivilYear && year != 0; }
 
-CyclePlace CycleOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)); }
+CyclePlace CycleOf(sys_days day) { return CycleOfDay(day); }
 
 // The n-th day (n = 1, 2, ...) from `from` on, that day counted, whose stem is `stem`.
 sys_days NthStemFrom(sys_days from, int stem, int n) {
@@ -182,9 +182,9 @@ std::vector<MoonPhaseEvent> PhasesBetween(LunarCalendar::Store& store, sys_days 
     PhasesOfMonths(store, astronomical + 1, first - days{31}, last, phases);
   }
   std::sort(phases.begin(), phases.end(),
-            [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time.Time < b.Time.Time; });
+            [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time < b.Time; });
   phases.erase(std::unique(phases.begin(), phases.end(),
-                           [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time.Time == b.Time.Time; }),
+                           [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time == b.Time; }),
                phases.end());
   return phases;
 }
@@ -211,7 +211,7 @@ Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& 
   // A principal phase falls every seven or eight days.
   const std::vector<MoonPhaseEvent> phases = PhasesBetween(store, day - days{10}, day);
   for (const MoonPhaseEvent& phase : phases) {
-    const sys_days on = ToDays(phase.Time.Date);
+    const sys_days on = phase.Time.Day();
     if (on <= day) almanac.Moon = {phase, static_cast<int>((day - on).count()) + 1};
   }
 
@@ -241,7 +241,7 @@ Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calend
   const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});
   std::vector<MoonPhaseEvent> phases = PhasesBetween(StoreOf(calendar), first, last);
   std::erase_if(phases, [&](const MoonPhaseEvent& phase) {
-    const sys_days day = ToDays(phase.Time.Date);
+    const sys_days day = phase.Time.Day();
     return day < first || day > last;
   });
   return phases;

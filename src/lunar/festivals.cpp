@@ -319,7 +319,7 @@ Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32
     }
     lunar = tomorrow;
   }
-  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, EventKind::SolarTerm, {}, term.Term, term.Time});
+  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date(), EventKind::SolarTerm, {}, term.Term, term.Time});
   std::stable_sort(events.begin(), events.end(), [](const YearEvent& a, const YearEvent& b) {
     const sys_days da = ToDays(a.Date), db = ToDays(b.Date);
     return da != db ? da < db : KindOrder(a.Kind) < KindOrder(b.Kind);

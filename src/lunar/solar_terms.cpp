@@ -6,6 +6,7 @@
 
 #include "astro/civil_time.h"
 #include "astro/delta_t.h"
+#include "base/julian_day.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 
@@ -28,13 +29,7 @@ CivilMoment CivilMomentOf(const CalendarEvent& event) {
   const int64_t dayStart = int64_t{JulianDayNumber(event.Day)} * 86400;
   const int64_t seconds = static_cast<int64_t>(std::floor((civil + 0.5) * 86400 + 0.5));
   const int64_t second = std::clamp<int64_t>(seconds - dayStart, 0, 86399);
-  CivilMoment result;
-  result.Date = CivilDateOf(event.Day);
-  result.Hour = static_cast<int>(second / 3600);
-  result.Minute = static_cast<int>(second / 60 % 60);
-  result.Second = static_cast<int>(second % 60);
-  result.Time = std::chrono::local_days{event.Day.time_since_epoch()} + std::chrono::seconds{second};
-  return result;
+  return CivilMoment::FromLocal(std::chrono::local_days{event.Day.time_since_epoch()} + std::chrono::seconds{second});
 }
 
 Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year) {

@@ -92,14 +92,16 @@ TEST(Cycle, PlacesStemsAndBranches) {
 // Any numbers run on around the cycle without overflow: the day cycle repeats every 60 days to
 // the ends of int64_t, and stems and branches of the same parity count on from their remainders.
 TEST(Cycle, RunsOnForAnyNumbers) {
-  for (const int64_t day : {int64_t{INT64_MIN}, int64_t{INT64_MIN} + 59, int64_t{-1}, int64_t{0}, int64_t{2433191},
-                            int64_t{INT64_MAX} - 60, int64_t{INT64_MAX} - 1}) {
-    EXPECT_EQ(CycleOfDay(day + 1).Index, (CycleOfDay(day).Index + 1) % 60) << day;
+  using std::chrono::days;
+  const sys_days jiazi = sys_days{std::chrono::year{1949} / 10 / 1};  // day -7397
+  for (const days day : {days::min(), days::min() + days{59}, days{-1}, days{0}, jiazi.time_since_epoch(),
+                         days::max() - days{60}, days::max() - days{1}}) {
+    EXPECT_EQ(CycleOfDay(sys_days{day} + days{1}).Index, (CycleOfDay(sys_days{day}).Index + 1) % 60) << day.count();
   }
-  for (int64_t day = -200; day <= 200; ++day) EXPECT_EQ(CycleOfDay(2433191 + day), CycleAt(day)) << day;
-  // 2^63 leaves 8 by 60, and day 2433191 (甲子) 11.
-  EXPECT_EQ(CycleOfDay(INT64_MAX).Index, 56);
-  EXPECT_EQ(CycleOfDay(INT64_MIN).Index, 41);
+  for (int64_t day = -200; day <= 200; ++day) EXPECT_EQ(CycleOfDay(jiazi + days{day}), CycleAt(day)) << day;
+  // 2^63 leaves 8 by 60, and day -7397 (甲子) 43.
+  EXPECT_EQ(CycleOfDay(sys_days{days::max()}).Index, 24);
+  EXPECT_EQ(CycleOfDay(sys_days{days::min()}).Index, 9);
   EXPECT_EQ(CycleOf(INT32_MAX - 1, INT32_MAX - 1), CycleOf((INT32_MAX - 1) % 10, (INT32_MAX - 1) % 12));
   EXPECT_EQ(CycleOf(INT32_MIN, INT32_MIN), CycleOf(2, 4));  // -2^31 leaves 2 by 10 (counted up) and 4 by 12
   EXPECT_EQ(CycleOf(-1, -1), CycleAt(59));                   // 癸亥
