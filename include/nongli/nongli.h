@@ -5,10 +5,12 @@
 //
 // What it answers, and where:
 // - the lunar date of a civil date and back, leap months included:
-//     LunarCalendar::DateOf, CivilDateOfLunar (calendar.h), LunarDate (lunar_date.h);
+//     LunarCalendar::DateOf, CivilDateOfLunar (calendar.h), LunarDate (lunar_date.h); a lunar
+//     year's months, leap month and new year (lunar_year.h);
 // - civil dates, the day count they share with std::chrono, and today (date.h); moments of
 //   UTC+8 civil time, one UTC instant each (moment.h);
-// - a year's solar terms in date order, 24 in most years (solar_terms.h); a year's festivals
+// - a year's solar terms in date order, 24 in most years, the term of a day and the next or
+//   previous term from an instant (solar_terms.h); a year's festivals
 //   and terms (festivals.h: EventsOfYear); the solstice year behind the solar-term table
 //   (calendar.h);
 // - public holidays and make-up workdays (休, 班) of the State Council's notices, and
@@ -40,6 +42,7 @@
 #include "nongli/festivals.h"
 #include "nongli/holidays.h"
 #include "nongli/lunar_date.h"
+#include "nongli/lunar_year.h"
 #include "nongli/moment.h"
 #include "nongli/names.h"
 #include "nongli/pillars.h"

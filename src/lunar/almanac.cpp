@@ -247,6 +247,19 @@ Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calend
   return phases;
 }
 
+Result<MoonPhaseEvent> NextMoonPhase(const LunarCalendar& calendar, sys_seconds after, std::optional<MoonPhase> phase) {
+  if (auto error = InstantOutsideRange(after)) return *error;
+  // A lunation is at most 29.9 days: the phases of the months from 31 days before the day to
+  // 40 after hold the next of each phase, unless the range ends first.
+  const sys_days day = CivilMoment{after}.Day(), last = ToDays({LastCivilYear, 12, 31});
+  for (const MoonPhaseEvent& event : PhasesBetween(StoreOf(calendar), day, std::min(day + days{40}, last))) {
+    if (event.Time.Utc() <= after || (phase && event.Phase != *phase)) continue;
+    if (event.Time.Day() > last) break;
+    return event;
+  }
+  return NoneWithinRange(phase ? "next moon phase " + std::to_string(static_cast<int>(*phase)) : std::string("next moon phase"), after);
+}
+
 Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year) {
   if (!InCivilRange(year)) return YearOutOfRange(year);
   const sys_days first = ToDays({year, 1, 1}), last = ToDays({year, 12, 31});

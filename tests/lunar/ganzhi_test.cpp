@@ -1,5 +1,5 @@
 // The four pillars: the day's sixty-day cycle, the year and month by the solar terms to the
-// minute of 立春, and the hours from 23:00.
+// second of 立春, and the hours from 23:00.
 #include <nongli/names.h>
 #include <nongli/pillars.h>
 
@@ -12,7 +12,7 @@
 namespace nongli {
 namespace {
 
-TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
+TEST(Pillars, PublishedDaysAndTheSecondOfLiChun) {
   const struct {
     CivilDate Date;
     std::optional<TimeOfDay> Time;
@@ -24,8 +24,11 @@ TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
   } cases[] = {
       {{2000, 1, 1}, std::nullopt, DayBoundary::At2300, "己卯", "丙子", "戊午", ""},
       {{1949, 10, 1}, std::nullopt, DayBoundary::At2300, "己丑", "癸酉", "甲子", ""},
-      // 立春 2024 at 16:26:56 UTC+8.
+      // 立春 2024 at 16:26:56 UTC+8 as the engine rounds it (the Purple Mountain Observatory
+      // publishes 16:26:53): the year and month change at that second, not before.
       {{2024, 2, 4}, TimeOfDay{16, 26}, DayBoundary::At2300, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{2024, 2, 4}, TimeOfDay{16, 26, 55}, DayBoundary::At2300, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{2024, 2, 4}, TimeOfDay{16, 26, 56}, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", "庚申"},
       {{2024, 2, 4}, TimeOfDay{16, 27}, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", "庚申"},
       {{2024, 2, 4}, std::nullopt, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", ""},
       {{1990, 5, 17}, TimeOfDay{14, 30}, DayBoundary::At2300, "庚午", "辛巳", "壬午", "丁未"},
@@ -37,7 +40,9 @@ TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
   LunarCalendar calendar;
   for (const auto& c : cases) {
     const Pillars pillars = FourPillars(calendar, c.Date, c.Time, c.Boundary).value();
-    SCOPED_TRACE(IsoDateText(c.Date) + (c.Time ? " " + std::to_string(c.Time->Hour) + ":" + std::to_string(c.Time->Minute) : ""));
+    SCOPED_TRACE(IsoDateText(c.Date) + (c.Time ? " " + std::to_string(c.Time->Hour) + ":" + std::to_string(c.Time->Minute) +
+                                                  ":" + std::to_string(c.Time->Second)
+                                            : ""));
     EXPECT_EQ(Names().Cycle(pillars.Year), c.Year);
     EXPECT_EQ(Names().Cycle(pillars.Month), c.Month);
     EXPECT_EQ(Names().Cycle(pillars.Day), c.Day);
@@ -65,13 +70,21 @@ TEST(Pillars, CyclesRunOn) {
   }
 }
 
-// Times outside the day, and dates that do not exist, are refused.
+// Times outside the day, and dates that do not exist, are refused; the message gives the time.
 TEST(Pillars, RefuseWhatIsNoTimeOrDate) {
   LunarCalendar calendar;
-  for (const TimeOfDay time : {TimeOfDay{24, 0}, TimeOfDay{-1, 0}, TimeOfDay{12, 60}, TimeOfDay{12, -1}}) {
-    const Result<Pillars> pillars = FourPillars(calendar, {2024, 2, 10}, time);
-    ASSERT_FALSE(pillars.ok()) << time.Hour << ":" << time.Minute;
+  const struct {
+    TimeOfDay Time;
+    const char* Given;
+  } cases[] = {
+      {{24, 0}, "24:0:0"}, {{-1, 0}, "-1:0:0"}, {{12, 60}, "12:60:0"}, {{12, -1}, "12:-1:0"}, {{12, 0, 60}, "12:0:60"},
+      {{12, 0, -1}, "12:0:-1"},
+  };
+  for (const auto& c : cases) {
+    const Result<Pillars> pillars = FourPillars(calendar, {2024, 2, 10}, c.Time);
+    ASSERT_FALSE(pillars.ok()) << c.Given;
     EXPECT_EQ(pillars.error().Code, ErrorCode::InvalidTime);
+    EXPECT_EQ(pillars.error().Message.substr(0, pillars.error().Message.find(' ')), c.Given);
   }
   EXPECT_EQ(FourPillars(calendar, {2024, 2, 30}, std::nullopt).error().Code, ErrorCode::InvalidDate);
 }
