@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <string>
 
@@ -99,6 +100,9 @@ std::string TermWords(std::optional<SolarTerm> term) {
 }  // namespace
 
 std::string InstantText(sys_seconds instant) {
+  // The UTC+8 clock of the last eight hours sys_seconds holds would overflow.
+  const int64_t count = instant.time_since_epoch().count();
+  if (count > INT64_MAX - ChinaOffset.count()) return "the instant " + std::to_string(count) + " s from 1970-01-01 UTC";
   const CivilMoment moment{instant};
   const TimeOfDay time = moment.Time();
   char clock[16];
@@ -107,7 +111,9 @@ std::string InstantText(sys_seconds instant) {
 }
 
 std::optional<Error> InstantOutsideRange(sys_seconds instant) {
-  if (InRange(CivilMoment{instant}.Day())) return std::nullopt;
+  const sys_seconds first = CivilMoment::FromLocal(CivilDate{FirstCivilYear, 1, 1}, {}).Utc();
+  const sys_seconds last = CivilMoment::FromLocal(CivilDate{LastCivilYear, 12, 31}, {23, 59, 59}).Utc();
+  if (instant >= first && instant <= last) return std::nullopt;
   return Error{ErrorCode::OutOfRange, InstantText(instant) + " lies outside the days " + std::to_string(FirstCivilYear) +
                                           "-01-01 to " + std::to_string(LastCivilYear) + "-12-31 (UTC+8)"};
 }

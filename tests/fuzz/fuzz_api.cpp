@@ -190,7 +190,7 @@ void LunarBack(Numbers& in, const LunarCalendar& calendar) {
 
 void YearTables(Numbers& in, const LunarCalendar& calendar) {
   const int32_t year = in.Year();
-  switch (in.Byte() % 6) {
+  switch (in.Byte() % 7) {
     case 0:
       if (const Result<SolsticeYear> solstice = SolsticeYearOf(calendar, year)) {
         Require(solstice->Months.size() == 12 || solstice->Months.size() == 13);
@@ -221,6 +221,13 @@ void YearTables(Numbers& in, const LunarCalendar& calendar) {
         for (const AlmanacEvent& event : *events) Require(event.Date.Year == year);
       }
       break;
+    case 5:
+      if (const Result<LunarYear> lunar = LunarYearOf(calendar, year)) {
+        Require(lunar->Months.size() == (lunar->LeapMonth ? 13u : 12u) && lunar->NewYear == lunar->Months[0].NewMoon.Day());
+      } else {
+        Require(lunar.error().Code == (year == 0 ? ErrorCode::InvalidDate : ErrorCode::OutOfRange));
+      }
+      break;
     default:
       if (const Result<std::vector<PentadStart>> pentads = PentadsOfYear(calendar, year)) {
         Require(!pentads->empty() && pentads->front().Date == (CivilDate{year, 1, 1}));
@@ -231,7 +238,7 @@ void YearTables(Numbers& in, const LunarCalendar& calendar) {
 
 void DayFacts(Numbers& in, const LunarCalendar& calendar) {
   const CivilDate date = in.Date();
-  switch (in.Byte() % 3) {
+  switch (in.Byte() % 4) {
     case 0: {
       const Result<std::vector<Festival>> festivals = FestivalsOfDay(calendar, date);
       Require(festivals.ok() == (date.ok() && date.Year >= 1));
@@ -243,6 +250,16 @@ void DayFacts(Numbers& in, const LunarCalendar& calendar) {
       const auto boundary = static_cast<DayBoundary>(in.Int(0, 1));
       const Result<Pillars> pillars = FourPillars(calendar, date, time, boundary);
       if (pillars) Require(date.ok() && pillars->Year.Index >= 0 && pillars->Year.Index < 60);
+      break;
+    }
+    case 2: {
+      // Any instant: a search answers within the range or says OutOfRange, on either side.
+      const sys_seconds at{std::chrono::seconds{in.Long()}};
+      const Result<SolarTermEvent> next = NextSolarTerm(calendar, at), previous = PreviousSolarTerm(calendar, at);
+      if (next) Require(next->Time.Utc() > at);
+      if (previous) Require(previous->Time.Utc() <= at);
+      if (const Result<MoonPhaseEvent> phase = NextMoonPhase(calendar, at)) Require(phase->Time.Utc() > at);
+      if (const auto term = SolarTermOn(calendar, date)) Require(!*term || (*term)->Time.Date() == date);
       break;
     }
     default: {

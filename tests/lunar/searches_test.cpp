@@ -148,6 +148,11 @@ TEST(NextSolarTerm, OutOfRangeBeyondTheFirstAndLastTerms) {
       {PreviousSolarTerm(calendar, China({-4712, 1, 1}) - seconds{1}),
        "-4713-12-31T23:59:59+08:00 lies outside the days -4712-01-01 to 9999-12-31 (UTC+8)"},
   };
+  for (const sys_seconds far : {sys_seconds::min(), sys_seconds::max()}) {
+    EXPECT_EQ(NextSolarTerm(calendar, far).error().Code, ErrorCode::OutOfRange);
+    EXPECT_EQ(PreviousSolarTerm(calendar, far).error().Code, ErrorCode::OutOfRange);
+    EXPECT_EQ(NextMoonPhase(calendar, far).error().Code, ErrorCode::OutOfRange);
+  }
   for (const auto& c : cases) {
     if (!c.Message) {
       EXPECT_TRUE(c.Found.ok());
