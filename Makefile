@@ -22,7 +22,7 @@ ASAN_BUILD := build-asan
 TSAN_BUILD := build-tsan
 CMAKE_FLAGS ?=
 
-.PHONY: all deps configure build run test test-plain test-sanitize test-threads bench golden fuzz clean install install-built uninstall icons
+.PHONY: all deps configure build run test test-plain test-sanitize test-threads bench golden fuzz clean install install-built uninstall icons symbols
 
 all: build
 
@@ -133,6 +133,12 @@ golden: build
 	  ctest -R '^(Recorded\.|Windows/WindowPicture\.)' --output-on-failure -j $(JOBS)
 	@git config diff.xz.textconv 'xz -dc'
 	@git status --short -- tests/golden/data
+
+# Records what libnongli.so exports as the ABI (src/lib/libnongli.symbols), after a change the
+# test Library.ExportsWhatTheSymbolsFileLists has shown to be meant.
+symbols: build
+	tests/library/exported_symbols.sh $(BUILD)/src/lib/libnongli.so > src/lib/libnongli.symbols
+	@git diff --stat -- src/lib/libnongli.symbols
 
 clean:
 	rm -rf $(BUILD) $(ASAN_BUILD) $(TSAN_BUILD) $(FUZZ_BUILD)

@@ -8,6 +8,8 @@
 #include <chrono>
 #include <cstdint>
 
+#include "nongli/export.h"
+
 namespace nongli {
 
 struct CyclePlace {
