@@ -4,8 +4,8 @@
 // Range: any instant std::chrono::sys_seconds holds but its last eight hours, whose UTC+8
 // reading it cannot hold (Local, Day, Date and Time are undefined there); the library's events
 // and searches lie in the civil days -4712-01-01 .. 9999-12-31 (date.h). The UTC+8 date is
-// Julian before 1582-10-15 and Gregorian from then on, as CivilDateOf gives it. Leap seconds are not counted (the clock of
-// std::chrono::system_clock).
+// Julian before 1582-10-15 and Gregorian from then on, as CivilDateOf gives it. Leap seconds
+// are not counted, as on std::chrono::system_clock.
 // Values and pure functions; safe on any thread.
 #pragma once
 

@@ -29,6 +29,7 @@ Result<LunarYear> LunarYearOf(const LunarCalendar& calendar, int32_t year) {
       if (month.Leap) result.LeapMonth = month.Number;
     }
   }
+  if (result.Months.empty()) return Error{ErrorCode::OutOfRange, "the calendar holds no months of lunar year " + std::to_string(year)};
   result.NewYear = result.Months.front().NewMoon.Day();
   const LunarMonthInfo& last = result.Months.back();
   result.Days = static_cast<int>((last.NewMoon.Day() + std::chrono::days{last.Days} - result.NewYear).count());

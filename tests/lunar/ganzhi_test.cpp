@@ -112,7 +112,7 @@ TEST(Cycle, RunsOnForAnyNumbers) {
     EXPECT_EQ(CycleOfDay(sys_days{day} + days{1}).Index, (CycleOfDay(sys_days{day}).Index + 1) % 60) << day.count();
   }
   for (int64_t day = -200; day <= 200; ++day) EXPECT_EQ(CycleOfDay(jiazi + days{day}), CycleAt(day)) << day;
-  // 2^63 leaves 8 by 60, and day -7397 (甲子) 43.
+  // 2^63 - 1 leaves 7 by 60 and 1949-10-01 (day -7397, 甲子) 43, so 7 - 43 + 60; -2^63 leaves 52.
   EXPECT_EQ(CycleOfDay(sys_days{days::max()}).Index, 24);
   EXPECT_EQ(CycleOfDay(sys_days{days::min()}).Index, 9);
   EXPECT_EQ(CycleOf(INT32_MAX - 1, INT32_MAX - 1), CycleOf((INT32_MAX - 1) % 10, (INT32_MAX - 1) % 12));
