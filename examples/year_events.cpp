@@ -10,7 +10,7 @@ int main(int argc, char** argv) {
   const nongli::Names names(nongli::Script::Traditional);
   const int32_t year = argc > 1 ? std::stoi(argv[1]) : nongli::TodayInChina().Year;
   for (const nongli::SolarTermEvent& term : nongli::SolarTermsOfYear(calendar, year).value()) {
-    std::printf("%s %02d:%02d %s\n", nongli::IsoDateText(term.Time.Date).c_str(), term.Time.Hour, term.Time.Minute,
+    std::printf("%s %02d:%02d %s\n", nongli::IsoDateText(term.Time.Date()).c_str(), term.Time.Time().Hour, term.Time.Time().Minute,
                 names.Of(term.Term).c_str());
   }
   for (const nongli::YearEvent& event : nongli::EventsOfYear(calendar, year).value()) {

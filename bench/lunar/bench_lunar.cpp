@@ -1,6 +1,6 @@
 // Costs of the lunar calendar: computing a year's months (what a lookup needs) and its whole
 // model, a lookup in a kept year, the solar-term table, the lunar dates of every day of
-// 1901..2100, the month model, and a year's almanac.
+// 1901..2100, the month model, a year's almanac, and the searches from an instant in kept years.
 #include <benchmark/benchmark.h>
 
 #include <string>
@@ -10,6 +10,8 @@
 #include <nongli/calendar.h>
 #include <nongli/date.h>
 #include <nongli/holidays.h>
+#include <nongli/lunar_year.h>
+#include <nongli/solar_terms.h>
 #include <nongli/names.h>
 
 #include "lunar/solstice_year.h"
@@ -161,6 +163,22 @@ void BM_AlmanacOfKeptYear(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_AlmanacOfKeptYear)->Unit(benchmark::kMillisecond);
+
+// The next solar term, the next full moon and the lunar year from the days of 2024, their years
+// kept by the calendar.
+void BM_SearchesInKeptYears(benchmark::State& state) {
+  LunarCalendar calendar;
+  const sys_seconds start = CivilMoment::FromLocal(CivilDate{2024, 1, 1}, {}).value().Utc();
+  int day = 0;
+  for (auto _ : state) {
+    const sys_seconds at = start + std::chrono::days{day};
+    benchmark::DoNotOptimize(NextSolarTerm(calendar, at));
+    benchmark::DoNotOptimize(NextMoonPhase(calendar, at, MoonPhase::FullMoon));
+    benchmark::DoNotOptimize(LunarYearOf(calendar, 2024));
+    day = (day + 1) % 366;
+  }
+}
+BENCHMARK(BM_SearchesInKeptYears)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 }  // namespace nongli

@@ -107,6 +107,13 @@ NONGLI_API Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const 
 // InvalidDate for year 0, OutOfRange outside -4712..9999.
 NONGLI_API Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calendar, int32_t year);
 
+// The first principal phase strictly after the instant (a phase at `after` itself is not it),
+// or with `phase` the first of that phase, at its moment rounded to the second as
+// MoonPhasesOfYear lists it. For instants whose UTC+8 day lies in -4712-01-01 .. 9999-12-31
+// and phases whose UTC+8 day does; OutOfRange, naming the instant, for others.
+NONGLI_API Result<MoonPhaseEvent> NextMoonPhase(const LunarCalendar& calendar, sys_seconds after,
+                                                std::optional<MoonPhase> phase = {});
+
 // The first day of a period or a traditional day: the 数九 or 伏 period that begins, 入梅 or
 // 出梅 (PlumRain::Start or End), or the traditional day.
 struct AlmanacEvent {

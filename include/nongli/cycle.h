@@ -5,6 +5,7 @@
 // Values and pure functions; safe on any thread.
 #pragma once
 
+#include <chrono>
 #include <cstdint>
 
 #include "nongli/export.h"
@@ -34,10 +35,12 @@ constexpr CyclePlace CycleOf(int stem, int branch) { return CycleAt(int64_t{6} *
 // cyclic year of the calendar; the 八字 year changes at 立春 instead (pillars.h).
 constexpr CyclePlace CycleOfYear(int32_t year) { return CycleAt(int64_t{year < 0 ? year + 1 : year} - 4); }
 
-// The place of a civil day by its Julian Day number (date.h): the days run on in one cycle
-// without a gap, and 1949-10-01 (day 2433191) was 甲子. The four pillars' day and the almanac's
-// 庚, 丙, 戊 and 未 days are read from it.
-// Any day number: the remainders are taken first, so that none overflows.
-constexpr CyclePlace CycleOfDay(int64_t julianDayNumber) { return CycleAt(julianDayNumber % 60 - 2433191 % 60); }
+// The place of a civil day: the days run on in one cycle without a gap, and 1949-10-01 was
+// 甲子 (2000-01-01 戊午). The four pillars' day and the almanac's 庚, 丙, 戊 and 未 days are read
+// from it. Any day count: the remainder is taken first, so that none overflows.
+constexpr CyclePlace CycleOfDay(std::chrono::sys_days day) {
+  // 1949-10-01 is day -7397 from 1970-01-01, and -7397 = 17 (mod 60).
+  return CycleAt(static_cast<int64_t>(day.time_since_epoch().count() % 60) + 17);
+}
 
 }  // namespace nongli

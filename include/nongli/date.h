@@ -57,23 +57,6 @@ NONGLI_API CivilDate CivilDateOf(sys_days day);
 NONGLI_API Result<std::chrono::year_month_day> GregorianOf(const CivilDate& date);
 inline CivilDate CivilDateOf(const std::chrono::year_month_day& gregorian) { return CivilDateOf(sys_days{gregorian}); }
 
-// Julian Day numbers, the day count of astronomy: 0 is -4713-01-01 of the Julian calendar
-// (4713 BC, astronomical year -4712). A day whose number an int32_t cannot hold (about 5.9
-// million years away) gives INT32_MIN or INT32_MAX; a number whose day count an int64_t cannot
-// hold, the first day count.
-inline constexpr int64_t JulianDayOf1970 = 2440588;
-inline constexpr int32_t JulianDayNumber(sys_days day) {
-  const int64_t count = day.time_since_epoch().count();
-  if (count < INT32_MIN - JulianDayOf1970) return INT32_MIN;
-  if (count > INT32_MAX - JulianDayOf1970) return INT32_MAX;
-  return static_cast<int32_t>(count + JulianDayOf1970);
-}
-inline constexpr sys_days DayOfJulianDayNumber(int64_t number) {
-  using days = std::chrono::days;
-  if (number < days::min().count() + JulianDayOf1970) return sys_days{days::min()};
-  return sys_days{days{number - JulianDayOf1970}};
-}
-
 // The date as ISO 8601 with a historical year: 2024-02-10, 0024-03-05, -0100-03-05 (100 BC).
 NONGLI_API std::string IsoDateText(const CivilDate& date);
 

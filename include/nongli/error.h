@@ -24,7 +24,7 @@ enum class ErrorCode {
   InvalidDay = 3,       // a lunar day outside 1..30
   NoSuchLeapMonth = 4,  // the lunar year has no leap month of that number (Error::LeapMonth says which it has)
   DayBeyondMonth = 5,   // day 30 of a lunar month of 29 days (Error::MonthDays)
-  InvalidTime = 6,      // an hour outside 0..23 or a minute outside 0..59
+  InvalidTime = 6,      // an hour outside 0..23, a minute or second outside 0..59
   NoArrangement = 7,    // no holiday arrangement is published (or held) for the year
   BadHolidayFile = 8,   // a fault in a file of holiday arrangements; the message names file and line
   InvalidText = 9,      // text that is no UTF-8

@@ -13,6 +13,7 @@
 #include "nongli/date.h"
 #include "nongli/error.h"
 #include "nongli/export.h"
+#include "nongli/moment.h"
 
 namespace nongli {
 
@@ -20,17 +21,14 @@ namespace nongli {
 // the day on which it falls.
 enum class DayBoundary { At2300 = 0, AtMidnight = 1 };
 
-struct TimeOfDay {
-  int Hour = 0, Minute = 0;  // 0..23, 0..59, UTC+8
-};
-
 struct Pillars {
   CyclePlace Year, Month, Day;
   std::optional<CyclePlace> Hour;  // with a time of day only
 };
 
-// InvalidDate for a date that does not exist, OutOfRange outside -4712..9999, InvalidTime for an
-// hour outside 0..23 or a minute outside 0..59.
+// The time of day is UTC+8 (moment.h), to the second. InvalidDate for a date that does not
+// exist, OutOfRange outside -4712..9999, InvalidTime for an hour outside 0..23 or a minute or
+// second outside 0..59.
 NONGLI_API Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                                        DayBoundary boundary = DayBoundary::At2300);
 

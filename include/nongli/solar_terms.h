@@ -10,11 +10,13 @@
 
 #include <chrono>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "nongli/date.h"
 #include "nongli/error.h"
 #include "nongli/export.h"
+#include "nongli/moment.h"
 
 namespace nongli {
 
@@ -33,14 +35,6 @@ enum class SolarTerm : int8_t {
 constexpr int LongitudeOf(SolarTerm term) { return static_cast<int>(term) * 15; }
 constexpr bool IsMajor(SolarTerm term) { return static_cast<int>(term) % 2 == 0; }
 
-// A moment of China's civil time (UTC+8 all year), rounded to the second and kept on the civil
-// day of the event it names.
-struct CivilMoment {
-  CivilDate Date;
-  int Hour = 0, Minute = 0, Second = 0;
-  std::chrono::local_seconds Time;  // the same wall-clock time, for comparisons and arithmetic
-};
-
 struct SolarTermEvent {
   SolarTerm Term = SolarTerm::ChunFen;
   CivilMoment Time;
@@ -56,5 +50,26 @@ struct SolarTermEvent {
 // January and again on 31 December; 9999 holds 23, 大寒 to 冬至). InvalidDate for year 0
 // ("there is no year 0"), OutOfRange outside -4712..9999.
 NONGLI_API Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year);
+
+// The searches and the day below find the terms SolarTermsOfYear lists, each at its moment
+// rounded to the second (moment.h), on its UTC+8 civil day: a term at 00:00:00 UTC+8 belongs
+// to the day it begins. They answer for the terms whose UTC+8 civil day lies in
+// -4712-01-01 .. 9999-12-31 (the first is 大雪 on -4712-01-09, the last 冬至 on 9999-12-16)
+// and for instants whose UTC+8 day does: OutOfRange, with a message naming the date or
+// instant, for one outside, and for a search whose answer would lie outside.
+
+// The solar term on a civil day, if any (no day holds two). InvalidDate for a date that does
+// not exist, OutOfRange for one outside -4712..9999.
+NONGLI_API Result<std::optional<SolarTermEvent>> SolarTermOn(const LunarCalendar& calendar, const CivilDate& date);
+
+// The first term strictly after the instant: a term at `after` itself is not it, the one after
+// is. With `term`, the first such term of that name (within a year).
+NONGLI_API Result<SolarTermEvent> NextSolarTerm(const LunarCalendar& calendar, sys_seconds after,
+                                                std::optional<SolarTerm> term = {});
+
+// The last term at or before the instant: a term at `before` itself is it. With `term`, the
+// last such term of that name.
+NONGLI_API Result<SolarTermEvent> PreviousSolarTerm(const LunarCalendar& calendar, sys_seconds before,
+                                                    std::optional<SolarTerm> term = {});
 
 }  // namespace nongli

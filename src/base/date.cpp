@@ -126,6 +126,20 @@ Result<sys_days> ToDays(const CivilDate& date) {
   return DaysOf(date);
 }
 
+std::optional<Error> TimeFault(const TimeOfDay& time) {
+  if (time.ok()) return std::nullopt;
+  return Error{ErrorCode::InvalidTime, std::to_string(time.Hour) + ":" + std::to_string(time.Minute) + ":" +
+                                           std::to_string(time.Second) +
+                                           " is no time of day; hours run from 0 to 23, minutes and seconds from 0 to 59"};
+}
+
+Result<CivilMoment> CivilMoment::FromLocal(const CivilDate& date, const TimeOfDay& time) {
+  if (!Exists(date)) return Error{ErrorCode::InvalidDate, IsoDateText(date) + " does not exist"};
+  if (std::optional<Error> fault = TimeFault(time)) return *std::move(fault);
+  return FromLocal(local_seconds{DaysOf(date).time_since_epoch()} + std::chrono::hours{time.Hour} +
+                   std::chrono::minutes{time.Minute} + std::chrono::seconds{time.Second});
+}
+
 Result<std::chrono::year_month_day> GregorianOf(const CivilDate& date) {
   return ToDays(date).transform([](sys_days day) { return std::chrono::year_month_day{day}; });
 }

@@ -10,6 +10,7 @@
 
 #include "nongli/date.h"
 #include "nongli/error.h"
+#include "nongli/moment.h"
 
 namespace nongli {
 
@@ -29,5 +30,9 @@ std::optional<Error> DateFault(const CivilDate& date, int32_t first = FirstCivil
 // The same for a year: InvalidDate for year 0 ("there is no year 0"), OutOfRange ("year 10000
 // lies outside the years -4712 to 9999") outside first..last.
 std::optional<Error> YearFault(int32_t year, int32_t first = FirstCivilYear, int32_t last = LastCivilYear);
+
+// Why a time of day is not taken: InvalidTime ("12:0:60 is no time of day; ...") for one not
+// ok(), naming the fields as given; none for a time taken.
+std::optional<Error> TimeFault(const TimeOfDay& time);
 
 }  // namespace nongli

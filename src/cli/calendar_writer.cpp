@@ -140,9 +140,8 @@ void CalendarWriter::AllDayEvent(const std::string& uid, const std::string& summ
 
 void CalendarWriter::TimedEvent(const std::string& uid, const std::string& summary, const CivilMoment& moment,
                                 const std::string& description) {
-  if (!AllDay(moment.Date)) return;
-  // The wall-clock time of UTC+8 counted from 1970-01-01 00:00, less eight hours: seconds of UTC.
-  const time_t instant = static_cast<time_t>(moment.Time.time_since_epoch().count() - 8 * 3600);
+  if (!AllDay(moment.Date())) return;
+  const time_t instant = static_cast<time_t>(moment.Utc().time_since_epoch().count());
   const icaltimetype start = icaltime_from_timet_with_zone(instant, 0, icaltimezone_get_utc_timezone());
   const Component event = NewEvent(stamp_, uid, summary, description);
   icalcomponent_add_property(event.get(), icalproperty_new_dtstart(start));

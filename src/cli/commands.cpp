@@ -27,27 +27,37 @@ namespace nongli::cli {
 
 namespace {
 
-// H:MM or HH:MM of the calendar's civil time, UTC+8: ASCII digits around one colon and
-// nothing else, no sign, blank or single-digit minute.
+// H:MM or HH:MM of the calendar's civil time, UTC+8, and :SS after them for the second: ASCII
+// digits around the colons and nothing else, no sign, blank or single-digit minute or second.
 TimeOfDay ParseTime(const std::string& text) {
   const auto digits = [](std::string_view part) {
     return !part.empty() && std::all_of(part.begin(), part.end(), [](char c) { return c >= '0' && c <= '9'; });
   };
-  const std::size_t colon = text.find(':');
-  const bool shaped = (colon == 1 || colon == 2) && text.size() == colon + 3 &&
-                      digits(std::string_view(text).substr(0, colon)) && digits(std::string_view(text).substr(colon + 1));
+  const std::string_view all(text);
+  const std::size_t colon = all.find(':');
+  const bool placed = colon == 1 || colon == 2;
+  const bool seconds = placed && all.size() == colon + 6 && all[colon + 3] == ':';
+  const std::string_view minute = placed ? all.substr(colon + 1, 2) : std::string_view();
+  const std::string_view second = seconds ? all.substr(colon + 4) : std::string_view();
+  const bool shaped = placed && (all.size() == colon + 3 || seconds) && digits(all.substr(0, colon)) &&
+                      minute.size() == 2 && digits(minute) && (!seconds || digits(second));
   if (!shaped) throw UsageError(Say("%1$s: not a time; write H:MM or HH:MM (UTC+8), e.g. 14:30", {view::Quoted(text)}));
-  const TimeOfDay time{std::stoi(text.substr(0, colon)), std::stoi(text.substr(colon + 1))};
-  if (time.Hour > 23 || time.Minute > 59) {
+  const TimeOfDay time{std::stoi(text.substr(0, colon)), std::stoi(std::string(minute)),
+                       seconds ? std::stoi(std::string(second)) : 0};
+  if (!time.ok()) {
     throw UsageError(Say("%1$s: no time of day; times run from 0:00 to 23:59 (UTC+8)", {view::Quoted(text)}));
   }
   return time;
 }
 
-// HH:MM, as info --json gives the time it used.
-std::string TimeOfDayText(const TimeOfDay& time) {
-  char text[8];
-  std::snprintf(text, sizeof text, "%02d:%02d", time.Hour % 100, time.Minute % 100);
+// HH:MM, or HH:MM:SS when it was given to the second, as info --json gives the time it used.
+std::string TimeOfDayText(const TimeOfDay& time, bool seconds) {
+  char text[12];
+  if (seconds) {
+    std::snprintf(text, sizeof text, "%02d:%02d:%02d", time.Hour % 100, time.Minute % 100, time.Second % 100);
+  } else {
+    std::snprintf(text, sizeof text, "%02d:%02d", time.Hour % 100, time.Minute % 100);
+  }
   return text;
 }
 
@@ -68,9 +78,10 @@ int RunInfo(const Options& options, const Context& context, Output& out) {
       FourPillars(calendar, date, time, options.DayStartsAtMidnight ? DayBoundary::AtMidnight : DayBoundary::At2300)
           .value();
   if (options.Json) {
-    InfoExtras extras{std::nullopt, pillars, time ? std::optional(TimeOfDayText(*time)) : std::nullopt};
+    InfoExtras extras{std::nullopt, pillars,
+                      time ? std::optional(TimeOfDayText(*time, std::count(args[1].begin(), args[1].end(), ':') == 2)) : std::nullopt};
     for (const SolarTermEvent& term : SolarTermsOfYear(calendar, date.Year).value()) {
-      if (term.Time.Date == date) extras.Term = term.Term;
+      if (term.Time.Date() == date) extras.Term = term.Term;
     }
     WriteJson(FactsJson(facts, extras, context), out);
     return 0;

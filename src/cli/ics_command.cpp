@@ -171,7 +171,7 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
         if (!terms) continue;
         const std::string uid = "term-" + DateKey(event.Date) + "-" + IdOf(term->Term);
         const std::string name = texts.EventName(event);
-        const std::string when = IsoDateText(term->Time.Date) + " " + TimeText(term->Time);
+        const std::string when = IsoDateText(term->Time.Date()) + " " + TimeText(term->Time);
         const std::string description = voice.Say("%1$s at %2$s (UTC+8)", {name, when});
         if (options.TimedTerms) {
           writer.TimedEvent(uid, name, term->Time, description);
@@ -186,9 +186,9 @@ int RunIcs(const Options& options, const Context& context, Output& out) {
     if (options.Moon) {
       for (const MoonPhaseEvent& phase : MoonPhasesOfYear(calendar, year).value()) {
         const std::string name = texts.Name().Of(phase.Phase);
-        const std::string when = IsoDateText(phase.Time.Date) + " " + TimeText(phase.Time);
+        const std::string when = IsoDateText(phase.Time.Date()) + " " + TimeText(phase.Time);
         const std::string description = voice.Say("%1$s at %2$s (UTC+8)", {name, when});
-        writer.AllDayEvent("moon-" + DateKey(phase.Time.Date) + "-" + IdOf(phase.Phase), name, phase.Time.Date,
+        writer.AllDayEvent("moon-" + DateKey(phase.Time.Date()) + "-" + IdOf(phase.Phase), name, phase.Time.Date(),
                            description);
       }
     }

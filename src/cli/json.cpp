@@ -76,11 +76,12 @@ const char* AlmanacEventId(const AlmanacEvent& event) {
 
 std::string TimeText(const CivilMoment& moment) {
   char time[48];
-  std::snprintf(time, sizeof time, "%02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
+  const TimeOfDay clock = moment.Time();
+  std::snprintf(time, sizeof time, "%02d:%02d:%02d", clock.Hour, clock.Minute, clock.Second);
   return time;
 }
 
-std::string IsoMomentText(const CivilMoment& moment) { return IsoDateText(moment.Date) + "T" + TimeText(moment) + "+08:00"; }
+std::string IsoMomentText(const CivilMoment& moment) { return IsoDateText(moment.Date()) + "T" + TimeText(moment) + "+08:00"; }
 
 Json MonthJson(const MonthView& view, bool daySelected, const Context& context) {
   const CalendarTexts& texts = context.Texts;

@@ -29,7 +29,7 @@ int RunMoon(const Options& options, const Context& context, Output& out) {
   const int month = asked.Day ? MonthOf(*asked.Day) : asked.Month;  // 0: the whole year
   LunarCalendar calendar;
   std::vector<MoonPhaseEvent> phases = MoonPhasesOfYear(calendar, year).value();
-  if (month != 0) std::erase_if(phases, [month](const MoonPhaseEvent& phase) { return phase.Time.Date.Month != month; });
+  if (month != 0) std::erase_if(phases, [month](const MoonPhaseEvent& phase) { return phase.Time.Date().Month != month; });
   if (options.Json) {
     JsonArrayWriter list(out);
     for (const MoonPhaseEvent& phase : phases) {
@@ -41,9 +41,9 @@ int RunMoon(const Options& options, const Context& context, Output& out) {
   }
   for (const MoonPhaseEvent& phase : phases) {
     const std::string name = texts.Name().Of(phase.Phase);
-    const int weekday = static_cast<int>(std::chrono::weekday{view::DaysOf(phase.Time.Date)}.c_encoding());
+    const int weekday = static_cast<int>(std::chrono::weekday{phase.Time.Day()}.c_encoding());
     const int width = texts.English() ? 14 : 4;
-    out.Line(IsoDateText(phase.Time.Date) + "  " + texts.Weekday(weekday) + "  " + name +
+    out.Line(IsoDateText(phase.Time.Date()) + "  " + texts.Weekday(weekday) + "  " + name +
              std::string(static_cast<std::size_t>(std::max(1, width - view::DisplayWidth(name) + 1)), ' ') +
              TimeText(phase.Time));
   }

@@ -115,7 +115,7 @@ std::optional<sys_days> DayOf(const LawDay& rule, const SolsticeYear& year, int3
     case Rule::Gregorian: return DaysOf({civilYear, rule.Month, rule.Day});
     case Rule::Term:
       for (const SolarTermEvent& term : year.Terms) {
-        if (term.Term == SolarTerm::QingMing && term.Time.Date.Year == civilYear) return DaysOf(term.Time.Date);
+        if (term.Term == SolarTerm::QingMing && term.Time.Date().Year == civilYear) return term.Time.Day();
       }
       return std::nullopt;
     case Rule::Lunar:
@@ -123,7 +123,7 @@ std::optional<sys_days> DayOf(const LawDay& rule, const SolsticeYear& year, int3
       const int month = rule.Kind == Rule::LunarEve ? 1 : rule.Month;
       for (const LunarMonthInfo& info : year.Months) {
         if (info.Number != month || info.Leap || info.LunarYear != civilYear) continue;
-        const sys_days first = DaysOf(info.NewMoon.Date);
+        const sys_days first = info.NewMoon.Day();
         return rule.Kind == Rule::LunarEve ? first - std::chrono::days{1} : first + std::chrono::days{rule.Day - 1};
       }
       return std::nullopt;

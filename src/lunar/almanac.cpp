@@ -42,7 +42,7 @@ constexpr std::array<LunarDay, 5> LunarDays = {{
     {10, 15, TraditionalDay::Xiayuan},
 }};
 
-CyclePlace CycleOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)); }
+CyclePlace CycleOf(sys_days day) { return CycleOfDay(day); }
 
 // The n-th day (n = 1, 2, ...) from `from` on, that day counted, whose stem is `stem`.
 sys_days NthStemFrom(sys_days from, int stem, int n) {
@@ -179,9 +179,9 @@ std::vector<MoonPhaseEvent> PhasesBetween(LunarCalendar::Store& store, sys_days 
     PhasesOfMonths(store, astronomical + 1, first - days{31}, last, phases);
   }
   std::sort(phases.begin(), phases.end(),
-            [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time.Time < b.Time.Time; });
+            [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time < b.Time; });
   phases.erase(std::unique(phases.begin(), phases.end(),
-                           [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time.Time == b.Time.Time; }),
+                           [](const MoonPhaseEvent& a, const MoonPhaseEvent& b) { return a.Time == b.Time; }),
                phases.end());
   return phases;
 }
@@ -204,7 +204,7 @@ Result<DayAlmanac> AlmanacOfDay(const LunarCalendar& calendar, const CivilDate& 
   // A principal phase falls every seven or eight days.
   const std::vector<MoonPhaseEvent> phases = PhasesBetween(store, day - days{10}, day);
   for (const MoonPhaseEvent& phase : phases) {
-    const sys_days on = DaysOf(phase.Time.Date);
+    const sys_days on = phase.Time.Day();
     if (on <= day) almanac.Moon = {phase, static_cast<int>((day - on).count()) + 1};
   }
 
@@ -234,10 +234,23 @@ Result<std::vector<MoonPhaseEvent>> MoonPhasesOfYear(const LunarCalendar& calend
   const sys_days first = DaysOf({year, 1, 1}), last = DaysOf({year, 12, 31});
   std::vector<MoonPhaseEvent> phases = PhasesBetween(StoreOf(calendar), first, last);
   std::erase_if(phases, [&](const MoonPhaseEvent& phase) {
-    const sys_days day = DaysOf(phase.Time.Date);
+    const sys_days day = phase.Time.Day();
     return day < first || day > last;
   });
   return phases;
+}
+
+Result<MoonPhaseEvent> NextMoonPhase(const LunarCalendar& calendar, sys_seconds after, std::optional<MoonPhase> phase) {
+  if (auto error = InstantOutsideRange(after)) return *error;
+  // A lunation is at most 29.9 days: the phases of the months from 31 days before the day to
+  // 40 after hold the next of each phase, unless the range ends first.
+  const sys_days day = CivilMoment{after}.Day(), last = DaysOf({LastCivilYear, 12, 31});
+  for (const MoonPhaseEvent& event : PhasesBetween(StoreOf(calendar), day, std::min(day + days{40}, last))) {
+    if (event.Time.Utc() <= after || (phase && event.Phase != *phase)) continue;
+    if (event.Time.Day() > last) break;
+    return event;
+  }
+  return NoneWithinRange(phase ? "next moon phase " + std::to_string(static_cast<int>(*phase)) : std::string("next moon phase"), after);
 }
 
 Result<std::vector<AlmanacEvent>> AlmanacOfYear(const LunarCalendar& calendar, int32_t year) {

@@ -309,7 +309,7 @@ Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32
     }
     lunar = tomorrow;
   }
-  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date, term});
+  for (const SolarTermEvent& term : *terms) events.push_back({term.Time.Date(), term});
   std::stable_sort(events.begin(), events.end(), [](const YearEvent& a, const YearEvent& b) {
     const sys_days da = DaysOf(a.Date), db = DaysOf(b.Date);
     return da != db ? da < db : Rank(a) < Rank(b);

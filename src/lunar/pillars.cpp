@@ -14,11 +14,8 @@
 namespace nongli {
 namespace {
 
-using std::chrono::local_seconds;
-
 struct Jie {
-  local_seconds Time;
-  CivilDate Date;
+  CivilMoment Time;
   SolarTerm Term;
 };
 
@@ -31,8 +28,7 @@ std::vector<Jie> JieAround(const LunarCalendar& calendar, int32_t civilYear) {
     for (int k = 0; k < 24; ++k) {
       const SolarTerm term = SolsticeYearTerms::TermAt(k);
       if (IsMajor(term)) continue;
-      const CivilMoment moment = CivilMomentOf(all->Terms[k]);
-      terms.push_back({moment.Time, moment.Date, term});
+      terms.push_back({CivilMomentOf(all->Terms[k]), term});
     }
   }
   return terms;
@@ -43,15 +39,12 @@ std::vector<Jie> JieAround(const LunarCalendar& calendar, int32_t civilYear) {
 Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                             DayBoundary boundary) {
   if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
-  if (time && (time->Hour < 0 || time->Hour > 23 || time->Minute < 0 || time->Minute > 59)) {
-    return Error{ErrorCode::InvalidTime, std::to_string(time->Hour) + ":" + std::to_string(time->Minute) +
-                                             " is no time of day; hours run from 0 to 23, minutes from 0 to 59"};
+  if (time) {
+    if (std::optional<Error> fault = TimeFault(*time)) return *std::move(fault);
   }
   // Without a time of day the year and month are those at the end of the day, so that the day
   // of a 节 shows the month it begins, as almanacs print it.
-  const std::chrono::local_days day{DaysOf(date).time_since_epoch()};
-  const local_seconds at = time ? day + std::chrono::hours{time->Hour} + std::chrono::minutes{time->Minute}
-                                : day + std::chrono::seconds{86399};
+  const CivilMoment at = CivilMoment::FromLocal(date, time.value_or(TimeOfDay{23, 59, 59})).value();
   const std::vector<Jie> terms = JieAround(calendar, date.Year);
   std::size_t last = 0;
   while (last + 1 < terms.size() && terms[last + 1].Time <= at) ++last;
@@ -60,14 +53,14 @@ Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date
 
   // The 八字 year: the civil year of the last 立春 (1984 is 甲子).
   Pillars pillars;
-  pillars.Year = CycleOfYear(terms[liChun].Date.Year);
+  pillars.Year = CycleOfYear(terms[liChun].Time.Date().Year);
 
   // Months from 寅 at 立春; the stem of 寅 follows the year's stem (甲 and 己 years begin with 丙寅).
   const int monthFromTiger = static_cast<int>(FloorMod((static_cast<int>(terms[last].Term) - static_cast<int>(SolarTerm::LiChun)) / 2, 12));
   const int tigerStem = pillars.Year.Stem() % 5 * 2 + 2;
   pillars.Month = CycleOf((tigerStem + monthFromTiger) % 10, (2 + monthFromTiger) % 12);
 
-  const int64_t dayIndex = CycleOfDay(JulianDayNumber(DaysOf(date))).Index;
+  const int64_t dayIndex = CycleOfDay(DaysOf(date)).Index;
   const bool lateRat = time && time->Hour == 23;  // 23:00 to midnight: the next day's 子时
   pillars.Day = CycleAt(dayIndex + (lateRat && boundary == DayBoundary::At2300 ? 1 : 0));
   if (time) {

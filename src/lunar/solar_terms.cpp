@@ -2,11 +2,14 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <string>
 
 #include "astro/civil_time.h"
 #include "astro/delta_t.h"
 #include "base/day_count.h"
+#include "base/julian_day.h"
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 
@@ -19,13 +22,7 @@ CivilMoment CivilMomentOf(const CalendarEvent& event) {
   const int64_t dayStart = int64_t{JulianDayNumber(event.Day)} * 86400;
   const int64_t seconds = static_cast<int64_t>(std::floor((civil + 0.5) * 86400 + 0.5));
   const int64_t second = std::clamp<int64_t>(seconds - dayStart, 0, 86399);
-  CivilMoment result;
-  result.Date = CivilDateOf(event.Day);
-  result.Hour = static_cast<int>(second / 3600);
-  result.Minute = static_cast<int>(second / 60 % 60);
-  result.Second = static_cast<int>(second % 60);
-  result.Time = std::chrono::local_days{event.Day.time_since_epoch()} + std::chrono::seconds{second};
-  return result;
+  return CivilMoment::FromLocal(std::chrono::local_days{event.Day.time_since_epoch()} + std::chrono::seconds{second});
 }
 
 Result<std::vector<SolarTermEvent>> SolarTermsOfYear(const LunarCalendar& calendar, int32_t year) {
@@ -60,6 +57,94 @@ Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year)
     result.Terms.push_back({SolsticeYearTerms::TermAt(k), CivilMomentOf(terms->Terms[k])});
   }
   return result;
+}
+
+}  // namespace nongli
+
+namespace nongli {
+namespace {
+
+// The unique terms (k = 0..23) of the solstice years from..to, clamped to the years the
+// engine's range needs, in time order.
+std::vector<SolarTermEvent> TermsOfSolsticeYears(const LunarCalendar& calendar, int32_t from, int32_t to) {
+  constexpr int32_t FirstSolsticeYear = FirstCivilYear, LastSolsticeYear = LastCivilYear + 2;
+  std::vector<SolarTermEvent> terms;
+  for (int32_t year = std::max(from, FirstSolsticeYear); year <= std::min(to, LastSolsticeYear); ++year) {
+    const auto all = StoreOf(calendar).Terms(year);
+    for (int k = 0; k < 24; ++k) terms.push_back({SolsticeYearTerms::TermAt(k), CivilMomentOf(all->Terms[k])});
+  }
+  return terms;
+}
+
+// The terms of the solstice years within two of the instant's, a year of each name either side.
+std::vector<SolarTermEvent> TermsAround(const LunarCalendar& calendar, sys_days day) {
+  const int32_t year = AstronomicalYear(CivilDateOf(day).Year);
+  return TermsOfSolsticeYears(calendar, year - 2, year + 2);
+}
+
+bool Named(const SolarTermEvent& event, std::optional<SolarTerm> term) { return !term || event.Term == *term; }
+
+std::string TermWords(std::optional<SolarTerm> term) {
+  return term ? "solar term at " + std::to_string(LongitudeOf(*term)) + " degrees" : std::string("solar term");
+}
+
+}  // namespace
+
+std::string InstantText(sys_seconds instant) {
+  // The UTC+8 clock of the last eight hours sys_seconds holds would overflow.
+  const int64_t count = instant.time_since_epoch().count();
+  if (count > INT64_MAX - ChinaOffset.count()) return "the instant " + std::to_string(count) + " s from 1970-01-01 UTC";
+  const CivilMoment moment{instant};
+  const TimeOfDay time = moment.Time();
+  char clock[16];
+  std::snprintf(clock, sizeof clock, "T%02d:%02d:%02d", time.Hour, time.Minute, time.Second);
+  return IsoDateText(moment.Date()) + clock + "+08:00";
+}
+
+std::optional<Error> InstantOutsideRange(sys_seconds instant) {
+  const sys_seconds first = CivilMoment::FromLocal(std::chrono::local_days{DaysOf({FirstCivilYear, 1, 1}).time_since_epoch()}).Utc();
+  const sys_seconds last =
+      CivilMoment::FromLocal(std::chrono::local_days{DaysOf({LastCivilYear, 12, 31}).time_since_epoch()} + std::chrono::seconds{86399}).Utc();
+  if (instant >= first && instant <= last) return std::nullopt;
+  return Error{ErrorCode::OutOfRange, InstantText(instant) + " lies outside the days " + std::to_string(FirstCivilYear) +
+                                          "-01-01 to " + std::to_string(LastCivilYear) + "-12-31 (UTC+8)"};
+}
+
+Error NoneWithinRange(const std::string& what, sys_seconds instant) {
+  return Error{ErrorCode::OutOfRange, "the " + what + " from " + InstantText(instant) + " lies outside the days " +
+                                          std::to_string(FirstCivilYear) + "-01-01 to " + std::to_string(LastCivilYear) +
+                                          "-12-31 (UTC+8)"};
+}
+
+Result<std::optional<SolarTermEvent>> SolarTermOn(const LunarCalendar& calendar, const CivilDate& date) {
+  if (std::optional<Error> fault = DateFault(date)) return *std::move(fault);
+  const sys_days day = DaysOf(date);
+  const int32_t year = AstronomicalYear(date.Year);
+  for (const SolarTermEvent& event : TermsOfSolsticeYears(calendar, year - 1, year + 1)) {
+    if (event.Time.Day() == day) return std::optional<SolarTermEvent>(event);
+  }
+  return std::optional<SolarTermEvent>();
+}
+
+Result<SolarTermEvent> NextSolarTerm(const LunarCalendar& calendar, sys_seconds after, std::optional<SolarTerm> term) {
+  if (auto error = InstantOutsideRange(after)) return *error;
+  for (const SolarTermEvent& event : TermsAround(calendar, CivilMoment{after}.Day())) {
+    if (event.Time.Utc() <= after || !Named(event, term)) continue;
+    if (!InRange(event.Time.Day())) break;
+    return event;
+  }
+  return NoneWithinRange("next " + TermWords(term), after);
+}
+
+Result<SolarTermEvent> PreviousSolarTerm(const LunarCalendar& calendar, sys_seconds before, std::optional<SolarTerm> term) {
+  if (auto error = InstantOutsideRange(before)) return *error;
+  const std::vector<SolarTermEvent> terms = TermsAround(calendar, CivilMoment{before}.Day());
+  for (auto event = terms.rbegin(); event != terms.rend(); ++event) {
+    if (event->Time.Utc() > before || !Named(*event, term)) continue;
+    if (!InRange(event->Time.Day())) break;
+    return *event;
+  }
+  return NoneWithinRange("previous " + TermWords(term), before);
 }
 
 }  // namespace nongli

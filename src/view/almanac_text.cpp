@@ -8,7 +8,7 @@ std::string MoonDayText(const MoonDay& moon, const Names& names) {
   if (moon.Day != 1) return names.PeriodDayText(PeriodDay<MoonPhase>{moon.Phase.Phase, moon.Day});
   const std::string phase = names.Of(moon.Phase.Phase);
   char time[16];
-  std::snprintf(time, sizeof time, "%02d:%02d", moon.Phase.Time.Hour % 100, moon.Phase.Time.Minute % 100);
+  std::snprintf(time, sizeof time, "%02d:%02d", moon.Phase.Time.Time().Hour % 100, moon.Phase.Time.Time().Minute % 100);
   return phase + " " + time;
 }
 

@@ -18,7 +18,7 @@ struct Marker {
   std::optional<SolarTerm> Term;  // none for a month start
 };
 
-sys_days DayOf(const CivilMoment& moment) { return view::DaysOf(moment.Date); }
+sys_days DayOf(const CivilMoment& moment) { return moment.Day(); }
 
 // The markers of a Gregorian year: the terms and month starts of its solstice year, with the
 // 大雪 and 冬至 of the year also where the year has no thirteenth month to list them, and the

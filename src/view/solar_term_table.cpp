@@ -16,10 +16,11 @@ std::vector<SolarTermRow> SolarTermRows(const SolsticeYear& year) {
 
 std::string TableTimeText(const CivilMoment& moment) {
   char text[64];
-  const CivilDate& date = moment.Date;
+  const CivilDate date = moment.Date();
+  const TimeOfDay clock = moment.Time();
   const int32_t astronomical = date.Year < 0 ? date.Year + 1 : date.Year;
-  std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d:%02d", astronomical, date.Month, date.Day, moment.Hour,
-                moment.Minute, moment.Second);
+  std::snprintf(text, sizeof text, "%d-%02d-%02d %02d:%02d:%02d", astronomical, date.Month, date.Day, clock.Hour,
+                clock.Minute, clock.Second);
   return text;
 }
 
@@ -28,8 +29,9 @@ namespace {
 // YYYY-MM-DD HH:MM:SS, the year as wide as it is.
 std::string IsoMomentText(const CivilMoment& moment) {
   char time[32];
-  std::snprintf(time, sizeof time, " %02d:%02d:%02d", moment.Hour, moment.Minute, moment.Second);
-  return IsoDateText(moment.Date) + time;
+  const TimeOfDay clock = moment.Time();
+  std::snprintf(time, sizeof time, " %02d:%02d:%02d", clock.Hour, clock.Minute, clock.Second);
+  return IsoDateText(moment.Date()) + time;
 }
 
 // The rows in English: a name too long for a fixed width of the Chinese table has columns of

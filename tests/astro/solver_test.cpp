@@ -12,6 +12,7 @@
 
 #include "astro/angle.h"
 #include "astro/delta_t.h"
+#include "base/julian_day.h"
 #include <nongli/date.h>
 
 namespace nongli {

@@ -7,6 +7,7 @@
 #include <climits>
 #include <cstdint>
 
+#include "base/julian_day.h"
 #include "base/years.h"
 
 namespace nongli {

@@ -200,6 +200,9 @@ TEST(Pillars, YearAndMonthChangeAtTheMinuteOfLiChun) {
   } cases[] = {
       {{"2024-02-04", "16:26"}, "癸卯", "乙丑", "戊戌", "庚申"},
       {{"2024-02-04", "16:28"}, "甲辰", "丙寅", "戊戌", "庚申"},
+      // 立春 at 16:26:56 as the engine rounds it: the year and month change at that second.
+      {{"2024-02-04", "16:26:55"}, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{"2024-02-04", "16:26:56"}, "甲辰", "丙寅", "戊戌", "庚申"},
       {{"2000-01-01"}, "己卯", "丙子", "戊午", ""},
       {{"1949-10-01"}, "己丑", "癸酉", "甲子", ""},
       {{"1990-05-17", "14:30"}, "庚午", "辛巳", "壬午", "丁未"},
@@ -229,13 +232,15 @@ TEST(Pillars, YearAndMonthChangeAtTheMinuteOfLiChun) {
   for (const char* bad : {"24:00", "16:60", "4pm", "16-30"}) EXPECT_EQ(Nongli({"info", "2024-02-04", bad}).Status, 2) << bad;
 }
 
-// A time is H:MM or HH:MM in ASCII digits, and nothing else; info --json gives back the time it
-// used as timeOfDay, and none when it was given none.
+// A time is H:MM or HH:MM in ASCII digits, with :SS or not, and nothing else; info --json gives
+// back the time it used as timeOfDay, to the second when it was given one, and none when it was
+// given none.
 TEST(Pillars, TimesAreHoursAndTwoDigitMinutes) {
   const struct {
     const char* Typed;
     const char* Used;
-  } good[] = {{"1:30", "01:30"}, {"01:30", "01:30"}, {"0:00", "00:00"}, {"23:59", "23:59"}, {"9:05", "09:05"}};
+  } good[] = {{"1:30", "01:30"},       {"01:30", "01:30"},       {"0:00", "00:00"},          {"23:59", "23:59"},
+              {"9:05", "09:05"},       {"1:30:00", "01:30:00"}, {"23:59:59", "23:59:59"}, {"9:05:07", "09:05:07"}};
   for (const auto& c : good) {
     const Result r = Nongli({"info", "--json", "2024-02-10", c.Typed});
     ASSERT_EQ(r.Status, 0) << c.Typed << r.Err;
@@ -243,7 +248,8 @@ TEST(Pillars, TimesAreHoursAndTwoDigitMinutes) {
   }
   EXPECT_FALSE(nlohmann::json::parse(Nongli({"info", "--json", "2024-02-10"}).Out).contains("timeOfDay"));
   for (const char* bad : {"01:5", "1:5", "1: 5", " 1:05", "\t1:30", "1:30 ", "+1:00", "1:+5", "-1:00", "001:30",
-                          "1:300", "1:30:00", "1.30", "１:30", "1:３0", "24:00", "12:60", ":30", "1:"}) {
+                          "1:300", "1:30:0", "1:30:", "1:30:000", "1:30:60", "1:30:+5", "1:30 00", "1:30::0",
+                          "1.30", "１:30", "1:３0", "24:00", "12:60", ":30", "1:"}) {
     const Result r = Nongli({"info", "2024-02-10", bad});
     EXPECT_EQ(r.Status, 2) << bad;
     EXPECT_EQ(r.Out, "") << bad;

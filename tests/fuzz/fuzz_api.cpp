@@ -138,8 +138,8 @@ void CheckLunar(const LunarDate& lunar) {
 void CheckYearOfTerms(const std::vector<SolarTermEvent>& terms, int32_t year) {
   Require(terms.size() >= 23 && terms.size() <= 25);
   for (std::size_t i = 0; i < terms.size(); ++i) {
-    Require(terms[i].Time.Date.Year == year);
-    if (i > 0) Require(terms[i - 1].Time.Time < terms[i].Time.Time);
+    Require(terms[i].Time.Date().Year == year);
+    if (i > 0) Require(terms[i - 1].Time < terms[i].Time);
   }
 }
 
@@ -190,7 +190,7 @@ void LunarBack(Numbers& in, const LunarCalendar& calendar) {
 
 void YearTables(Numbers& in, const LunarCalendar& calendar) {
   const int32_t year = in.Year();
-  switch (in.Byte() % 6) {
+  switch (in.Byte() % 7) {
     case 0:
       if (const Result<SolsticeYear> solstice = SolsticeYearOf(calendar, year)) {
         Require(solstice->Months.size() == 12 || solstice->Months.size() == 13);
@@ -217,12 +217,19 @@ void YearTables(Numbers& in, const LunarCalendar& calendar) {
     case 3:
       if (const Result<std::vector<MoonPhaseEvent>> phases = MoonPhasesOfYear(calendar, year)) {
         Require(year == 1582 ? phases->size() == 48 : phases->size() >= 49 && phases->size() <= 50);
-        for (const MoonPhaseEvent& phase : *phases) Require(phase.Time.Date.Year == year);
+        for (const MoonPhaseEvent& phase : *phases) Require(phase.Time.Date().Year == year);
       }
       break;
     case 4:
       if (const Result<std::vector<AlmanacEvent>> events = AlmanacOfYear(calendar, year)) {
         for (const AlmanacEvent& event : *events) Require(event.Date.Year == year);
+      }
+      break;
+    case 5:
+      if (const Result<LunarYear> lunar = LunarYearOf(calendar, year)) {
+        Require(lunar->Months.size() == (lunar->LeapMonth ? 13u : 12u) && lunar->NewYear == lunar->Months[0].NewMoon.Day());
+      } else {
+        Require(lunar.error().Code == (year == 0 ? ErrorCode::InvalidDate : ErrorCode::OutOfRange));
       }
       break;
     default:
@@ -235,7 +242,7 @@ void YearTables(Numbers& in, const LunarCalendar& calendar) {
 
 void DayFacts(Numbers& in, const LunarCalendar& calendar) {
   const CivilDate date = in.Date();
-  switch (in.Byte() % 3) {
+  switch (in.Byte() % 4) {
     case 0: {
       const Result<std::vector<Festival>> festivals = FestivalsOfDay(calendar, date);
       Require(festivals.ok() == (date.ok() && date.Year >= 1));
@@ -243,10 +250,20 @@ void DayFacts(Numbers& in, const LunarCalendar& calendar) {
     }
     case 1: {
       std::optional<TimeOfDay> time;
-      if (in.Byte() % 2) time = TimeOfDay{in.Int(0, 23), in.Int(0, 59)};
+      if (in.Byte() % 2) time = TimeOfDay{in.Int(0, 23), in.Int(0, 59), in.Int(0, 59)};
       const auto boundary = static_cast<DayBoundary>(in.Int(0, 1));
       const Result<Pillars> pillars = FourPillars(calendar, date, time, boundary);
       if (pillars) Require(date.ok() && pillars->Year.Index >= 0 && pillars->Year.Index < 60);
+      break;
+    }
+    case 2: {
+      // Any instant: a search answers within the range or says OutOfRange, on either side.
+      const sys_seconds at{std::chrono::seconds{in.Long()}};
+      const Result<SolarTermEvent> next = NextSolarTerm(calendar, at), previous = PreviousSolarTerm(calendar, at);
+      if (next) Require(next->Time.Utc() > at);
+      if (previous) Require(previous->Time.Utc() <= at);
+      if (const Result<MoonPhaseEvent> phase = NextMoonPhase(calendar, at)) Require(phase->Time.Utc() > at);
+      if (const auto term = SolarTermOn(calendar, date)) Require(!*term || (*term)->Time.Date() == date);
       break;
     }
     default: {
@@ -292,12 +309,10 @@ void CivilDays(Numbers& in) {
   const CivilDate named = CivilDateOf(any);
   Require(IsRealDate(named));
   Require(GregorianOf(named).has_value());
-  const int32_t number = JulianDayNumber(any);
-  if (number > INT32_MIN && number < INT32_MAX) Require(DayOfJulianDayNumber(number) == any);
-  (void)DayOfJulianDayNumber(in.Long());
   const int length = DaysInCivilMonth(in.Int(INT32_MIN, INT32_MAX), in.Int(1, 12));
   Require(length == 0 || (length >= 28 && length <= 31));
-  Require(CycleOfDay(in.Long()).Index >= 0 && CycleOfDay(in.Long()).Index < 60);
+  const sys_days far{std::chrono::days{in.Long()}};
+  Require(CycleOfDay(far).Index >= 0 && CycleOfDay(far).Index < 60);
   const CyclePlace place = CycleOf(in.Int(0, 9), in.Int(0, 11));
   Require(place.Index >= 0 && place.Index < 60);
   Require(CycleOfYear(in.Year()).Index < 60);

@@ -67,7 +67,7 @@ TEST(MoonPhases, WithinTwoMinutesOfThePublishedTimes) {
   ASSERT_EQ(computed.size(), published.size());
   for (std::size_t i = 0; i < published.size(); ++i) {
     EXPECT_EQ(computed[i].Phase, published[i].Phase) << i;
-    const auto off = computed[i].Time.Time - published[i].Time;
+    const auto off = computed[i].Time.Local() - published[i].Time;
     EXPECT_LE(std::abs(off.count()), 120) << "phase " << i << " off by " << off.count() << " s";
   }
 }
@@ -83,7 +83,7 @@ TEST(MoonPhases, NewMoonsAreTheMonthStartsAndThePhasesAlternate) {
     for (const int solstice : {year, after(year, 1), after(year, 2)}) {
       if (solstice > LastCivilYear + 1) continue;
       const SolsticeYear months = SolsticeYearOf(calendar, solstice).value();
-      for (const LunarMonthInfo& month : months.Months) starts.insert(month.NewMoon.Time);
+      for (const LunarMonthInfo& month : months.Months) starts.insert(month.NewMoon.Local());
     }
     const std::vector<MoonPhaseEvent> phases = MoonPhasesOfYear(calendar, year).value();
     // 49 or 50, as almanac.h states; 48 in 1582, ten days short.
@@ -93,13 +93,13 @@ TEST(MoonPhases, NewMoonsAreTheMonthStartsAndThePhasesAlternate) {
       EXPECT_TRUE(phases.size() == 49 || phases.size() == 50) << year << ": " << phases.size();
     }
     for (std::size_t i = 0; i < phases.size(); ++i) {
-      EXPECT_EQ(phases[i].Time.Date.Year, year);
+      EXPECT_EQ(phases[i].Time.Date().Year, year);
       if (phases[i].Phase == MoonPhase::NewMoon) {
-        EXPECT_TRUE(starts.count(phases[i].Time.Time)) << year << " phase " << i;
+        EXPECT_TRUE(starts.count(phases[i].Time.Local())) << year << " phase " << i;
       }
       if (i == 0) continue;
       EXPECT_EQ(static_cast<int>(phases[i].Phase), (static_cast<int>(phases[i - 1].Phase) + 1) % 4) << year << " " << i;
-      const auto gap = std::chrono::duration_cast<std::chrono::hours>(phases[i].Time.Time - phases[i - 1].Time.Time);
+      const auto gap = std::chrono::duration_cast<std::chrono::hours>(phases[i].Time.Utc() - phases[i - 1].Time.Utc());
       EXPECT_GE(gap.count(), 6 * 24) << year << " " << i;
       EXPECT_LE(gap.count(), 9 * 24) << year << " " << i;
     }
@@ -113,24 +113,24 @@ TEST(MoonPhases, DayCountsFromTheLastPhase) {
   LunarCalendar calendar;
   const std::vector<MoonPhaseEvent> phases = MoonPhasesOfYear(calendar, 2024).value();
   for (std::size_t i = 1; i + 1 < phases.size(); ++i) {
-    const sys_days on = ToDays(phases[i].Time.Date).value(), next = ToDays(phases[i + 1].Time.Date).value();
+    const sys_days on = phases[i].Time.Day(), next = phases[i + 1].Time.Day();
     for (sys_days day = on; day < next; day += days{1}) {
       const DayAlmanac almanac = AlmanacOfDay(calendar, CivilDateOf(day)).value();
       EXPECT_EQ(almanac.Moon.Phase.Phase, phases[i].Phase);
-      EXPECT_EQ(almanac.Moon.Phase.Time.Time, phases[i].Time.Time);
+      EXPECT_EQ(almanac.Moon.Phase.Time, phases[i].Time);
       EXPECT_EQ(almanac.Moon.Day, (day - on).count() + 1);
     }
   }
 }
 
-int StemOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)).Stem(); }
-int BranchOf(sys_days day) { return CycleOfDay(JulianDayNumber(day)).Branch(); }
+int StemOf(sys_days day) { return CycleOfDay(day).Stem(); }
+int BranchOf(sys_days day) { return CycleOfDay(day).Branch(); }
 
 struct Terms {
   std::vector<SolarTermEvent> List;
   sys_days Day(SolarTerm term) const {
     for (const SolarTermEvent& event : List) {
-      if (event.Term == term) return ToDays(event.Time.Date).value();
+      if (event.Term == term) return event.Time.Day();
     }
     ADD_FAILURE() << "no term";
     return {};
@@ -191,12 +191,12 @@ TEST(Almanac, EveryDayByItsRules) {
       const SolarTermEvent* term = nullptr;
       for (const Terms* list : {&before, &terms}) {
         for (const SolarTermEvent& event : list->List) {
-          if (ToDays(event.Time.Date).value() <= day) term = &event;
+          if (event.Time.Day() <= day) term = &event;
         }
       }
-      if (term && (day - ToDays(term->Time.Date).value()).count() < 16) {
+      if (term && (day - term->Time.Day()).count() < 16) {
         EXPECT_EQ(almanac.Phenology.Term, term->Term);
-        EXPECT_EQ(almanac.Phenology.Number, std::min<int>(3, static_cast<int>((day - ToDays(term->Time.Date).value()).count() / 5 + 1)));
+        EXPECT_EQ(almanac.Phenology.Number, std::min<int>(3, static_cast<int>((day - term->Time.Day()).count() / 5 + 1)));
       }
       // The traditional days.
       std::vector<TraditionalDay> traditional;
@@ -248,8 +248,8 @@ TEST(Almanac, PlumRainOnThePublishedDays) {
       return CivilDate{year, std::stoi(monthDay.substr(0, 2)), std::stoi(monthDay.substr(3, 2))};
     };
     const CivilDate first = dayOf(start), last = dayOf(end);
-    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(first).value()))), startCycle) << line;
-    EXPECT_EQ(names.Cycle(CycleOfDay(JulianDayNumber(ToDays(last).value()))), endCycle) << line;
+    EXPECT_EQ(names.Cycle(CycleOfDay(ToDays(first).value())), startCycle) << line;
+    EXPECT_EQ(names.Cycle(CycleOfDay(ToDays(last).value())), endCycle) << line;
     EXPECT_EQ(AlmanacOfDay(calendar, first).value().Plum, PlumRain::Start) << line;
     EXPECT_EQ(AlmanacOfDay(calendar, last).value().Plum, PlumRain::End) << line;
     EXPECT_FALSE(AlmanacOfDay(calendar, CivilDateOf(ToDays(first).value() - days{1})).value().Plum) << line;

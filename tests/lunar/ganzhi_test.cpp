@@ -1,5 +1,5 @@
 // The four pillars: the day's sixty-day cycle, the year and month by the solar terms to the
-// minute of 立春, and the hours from 23:00.
+// second of 立春, and the hours from 23:00.
 #include <nongli/names.h>
 #include <nongli/pillars.h>
 
@@ -12,7 +12,7 @@
 namespace nongli {
 namespace {
 
-TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
+TEST(Pillars, PublishedDaysAndTheSecondOfLiChun) {
   const struct {
     CivilDate Date;
     std::optional<TimeOfDay> Time;
@@ -24,8 +24,11 @@ TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
   } cases[] = {
       {{2000, 1, 1}, std::nullopt, DayBoundary::At2300, "己卯", "丙子", "戊午", ""},
       {{1949, 10, 1}, std::nullopt, DayBoundary::At2300, "己丑", "癸酉", "甲子", ""},
-      // 立春 2024 at 16:26:56 UTC+8.
+      // 立春 2024 at 16:26:56 UTC+8 as the engine rounds it (the Purple Mountain Observatory
+      // publishes 16:26:53): the year and month change at that second, not before.
       {{2024, 2, 4}, TimeOfDay{16, 26}, DayBoundary::At2300, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{2024, 2, 4}, TimeOfDay{16, 26, 55}, DayBoundary::At2300, "癸卯", "乙丑", "戊戌", "庚申"},
+      {{2024, 2, 4}, TimeOfDay{16, 26, 56}, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", "庚申"},
       {{2024, 2, 4}, TimeOfDay{16, 27}, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", "庚申"},
       {{2024, 2, 4}, std::nullopt, DayBoundary::At2300, "甲辰", "丙寅", "戊戌", ""},
       {{1990, 5, 17}, TimeOfDay{14, 30}, DayBoundary::At2300, "庚午", "辛巳", "壬午", "丁未"},
@@ -37,7 +40,9 @@ TEST(Pillars, PublishedDaysAndTheMinuteOfLiChun) {
   LunarCalendar calendar;
   for (const auto& c : cases) {
     const Pillars pillars = FourPillars(calendar, c.Date, c.Time, c.Boundary).value();
-    SCOPED_TRACE(IsoDateText(c.Date) + (c.Time ? " " + std::to_string(c.Time->Hour) + ":" + std::to_string(c.Time->Minute) : ""));
+    SCOPED_TRACE(IsoDateText(c.Date) + (c.Time ? " " + std::to_string(c.Time->Hour) + ":" + std::to_string(c.Time->Minute) +
+                                                  ":" + std::to_string(c.Time->Second)
+                                            : ""));
     EXPECT_EQ(Names().Cycle(pillars.Year), c.Year);
     EXPECT_EQ(Names().Cycle(pillars.Month), c.Month);
     EXPECT_EQ(Names().Cycle(pillars.Day), c.Day);
@@ -65,13 +70,21 @@ TEST(Pillars, CyclesRunOn) {
   }
 }
 
-// Times outside the day, and dates that do not exist, are refused.
+// Times outside the day, and dates that do not exist, are refused; the message gives the time.
 TEST(Pillars, RefuseWhatIsNoTimeOrDate) {
   LunarCalendar calendar;
-  for (const TimeOfDay time : {TimeOfDay{24, 0}, TimeOfDay{-1, 0}, TimeOfDay{12, 60}, TimeOfDay{12, -1}}) {
-    const Result<Pillars> pillars = FourPillars(calendar, {2024, 2, 10}, time);
-    ASSERT_FALSE(pillars.ok()) << time.Hour << ":" << time.Minute;
+  const struct {
+    TimeOfDay Time;
+    const char* Given;
+  } cases[] = {
+      {{24, 0}, "24:0:0"}, {{-1, 0}, "-1:0:0"}, {{12, 60}, "12:60:0"}, {{12, -1}, "12:-1:0"}, {{12, 0, 60}, "12:0:60"},
+      {{12, 0, -1}, "12:0:-1"},
+  };
+  for (const auto& c : cases) {
+    const Result<Pillars> pillars = FourPillars(calendar, {2024, 2, 10}, c.Time);
+    ASSERT_FALSE(pillars.ok()) << c.Given;
     EXPECT_EQ(pillars.error().Code, ErrorCode::InvalidTime);
+    EXPECT_EQ(pillars.error().Message.substr(0, pillars.error().Message.find(' ')), c.Given);
   }
   EXPECT_EQ(FourPillars(calendar, {2024, 2, 30}, std::nullopt).error().Code, ErrorCode::InvalidDate);
 }
@@ -92,14 +105,16 @@ TEST(Cycle, PlacesStemsAndBranches) {
 // Any numbers run on around the cycle without overflow: the day cycle repeats every 60 days to
 // the ends of int64_t, and stems and branches of the same parity count on from their remainders.
 TEST(Cycle, RunsOnForAnyNumbers) {
-  for (const int64_t day : {int64_t{INT64_MIN}, int64_t{INT64_MIN} + 59, int64_t{-1}, int64_t{0}, int64_t{2433191},
-                            int64_t{INT64_MAX} - 60, int64_t{INT64_MAX} - 1}) {
-    EXPECT_EQ(CycleOfDay(day + 1).Index, (CycleOfDay(day).Index + 1) % 60) << day;
+  using std::chrono::days;
+  const sys_days jiazi = sys_days{std::chrono::year{1949} / 10 / 1};  // day -7397
+  for (const days day : {days::min(), days::min() + days{59}, days{-1}, days{0}, jiazi.time_since_epoch(),
+                         days::max() - days{60}, days::max() - days{1}}) {
+    EXPECT_EQ(CycleOfDay(sys_days{day} + days{1}).Index, (CycleOfDay(sys_days{day}).Index + 1) % 60) << day.count();
   }
-  for (int64_t day = -200; day <= 200; ++day) EXPECT_EQ(CycleOfDay(2433191 + day), CycleAt(day)) << day;
-  // 2^63 leaves 8 by 60, and day 2433191 (甲子) 11.
-  EXPECT_EQ(CycleOfDay(INT64_MAX).Index, 56);
-  EXPECT_EQ(CycleOfDay(INT64_MIN).Index, 41);
+  for (int64_t day = -200; day <= 200; ++day) EXPECT_EQ(CycleOfDay(jiazi + days{day}), CycleAt(day)) << day;
+  // 2^63 - 1 leaves 7 by 60 and 1949-10-01 (day -7397, 甲子) 43, so 7 - 43 + 60; -2^63 leaves 52.
+  EXPECT_EQ(CycleOfDay(sys_days{days::max()}).Index, 24);
+  EXPECT_EQ(CycleOfDay(sys_days{days::min()}).Index, 9);
   EXPECT_EQ(CycleOf(INT32_MAX - 1, INT32_MAX - 1), CycleOf((INT32_MAX - 1) % 10, (INT32_MAX - 1) % 12));
   EXPECT_EQ(CycleOf(INT32_MIN, INT32_MIN), CycleOf(2, 4));  // -2^31 leaves 2 by 10 (counted up) and 4 by 12
   EXPECT_EQ(CycleOf(-1, -1), CycleAt(59));                   // 癸亥

@@ -82,7 +82,7 @@ TEST(SolarTermTable, Year2024HasTwelveMonths) {
     EXPECT_EQ(row.Month.Number, j == 0 ? 12 : static_cast<int>(j)) << "line " << j;
     EXPECT_FALSE(row.Month.Leap) << "line " << j;
     EXPECT_EQ(lines[j].MonthTime.substr(0, 10), starts[j]) << "line " << j;
-    EXPECT_EQ(IsoDateText(row.Month.NewMoon.Date), starts[j]) << "line " << j;
+    EXPECT_EQ(IsoDateText(row.Month.NewMoon.Date()), starts[j]) << "line " << j;
     EXPECT_EQ(row.Minor.Term, SolsticeYearTerms::TermAt(2 * j)) << "line " << j;
     EXPECT_EQ(row.Major.Term, static_cast<SolarTerm>((2 * j + 18) % 24)) << "line " << j;
     EXPECT_EQ(lines[j].MinorName, Names().Of(SolsticeYearTerms::TermAt(2 * j))) << "line " << j;
@@ -181,10 +181,10 @@ TEST(SolarTermTable, EveryColumnInCivilTime) {
   EXPECT_NEAR(terms->Terms[4].Moment.Days, lichun, 1e-6);
   EXPECT_NEAR(terms->Terms[5].Moment.Days, yushui, 1e-6);
   const CivilMoment moment = year.Terms[4].Time;
-  EXPECT_EQ(moment.Time, CivilMomentOf(terms->Terms[4]).Time);
+  EXPECT_EQ(moment, CivilMomentOf(terms->Terms[4]));
   EXPECT_EQ(TableTimeText(moment), lines[2].MinorTime);
-  EXPECT_EQ(IsoDateText(moment.Date), "2024-02-04");
-  EXPECT_EQ(moment.Hour * 3600 + moment.Minute * 60 + moment.Second, SecondsOfDay(lines[2].MinorTime));
+  EXPECT_EQ(IsoDateText(moment.Date()), "2024-02-04");
+  EXPECT_EQ(moment.Time().Hour * 3600 + moment.Time().Minute * 60 + moment.Time().Second, SecondsOfDay(lines[2].MinorTime));
 }
 
 // The year as it comes, astronomical (0 is 1 BC) and without leading zeros; the other fields
@@ -200,12 +200,7 @@ TEST(SolarTermTable, TimeText) {
       {{5, 10, 10}, 10, 10, 10, "5-10-10 10:10:10"},      {{9999, 1, 1}, 1, 2, 3, "9999-01-01 01:02:03"},
   };
   for (const auto& c : cases) {
-    CivilMoment moment;
-    moment.Date = c.Date;
-    moment.Hour = c.Hour;
-    moment.Minute = c.Minute;
-    moment.Second = c.Second;
-    EXPECT_EQ(TableTimeText(moment), c.Text);
+    EXPECT_EQ(TableTimeText(CivilMoment::FromLocal(c.Date, {c.Hour, c.Minute, c.Second}).value()), c.Text);
   }
 }
 
@@ -218,7 +213,7 @@ TEST(SolarTermTable, OneDayForATermNearMidnight) {
   ASSERT_EQ(lichun.Term, SolarTerm::LiChun);
   EXPECT_EQ(TableTimeText(lichun.Time), "2083-02-03 23:57:55");
   EXPECT_EQ(IsoDateText(CivilDateOf(StoreOf(calendar).Terms(2083)->Terms[4].Day)), "2083-02-03");
-  EXPECT_EQ(IsoDateText(lichun.Time.Date), "2083-02-03");
+  EXPECT_EQ(IsoDateText(lichun.Time.Date()), "2083-02-03");
   bool listed = false;
   for (const SolarTermEvent& term : SolarTermsOfYear(calendar, 2083).value()) {
     if (term.Term == SolarTerm::LiChun) listed = (TableTimeText(term.Time) == "2083-02-03 23:57:55");
@@ -250,15 +245,15 @@ TEST(SolarTermsOfYear, TermsOfTheYearsDays) {
     ASSERT_EQ(terms.size(), c.Count) << c.Year;
     EXPECT_EQ(terms.front().Term, c.First) << c.Year;
     EXPECT_EQ(terms.back().Term, c.Last) << c.Year;
-    EXPECT_EQ(IsoDateText(terms.front().Time.Date), c.FirstDay) << c.Year;
-    EXPECT_EQ(IsoDateText(terms.back().Time.Date), c.LastDay) << c.Year;
+    EXPECT_EQ(IsoDateText(terms.front().Time.Date()), c.FirstDay) << c.Year;
+    EXPECT_EQ(IsoDateText(terms.back().Time.Date()), c.LastDay) << c.Year;
     if (c.Year >= 1) {  // the years EventsOfYear takes
       std::size_t events = 0;
       for (const YearEvent& event : EventsOfYear(calendar, c.Year).value()) events += std::holds_alternative<SolarTermEvent>(event.What) ? 1 : 0;
       EXPECT_EQ(events, c.Count) << c.Year;
     }
   }
-  EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Time.Date, (CivilDate{9998, 12, 31}));
+  EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Time.Date(), (CivilDate{9998, 12, 31}));
   EXPECT_EQ(SolarTermsOfYear(calendar, 9998).value().back().Term, SolarTerm::XiaoHan);
   for (const int32_t year : {INT32_MIN, -4713, 10000, INT32_MAX}) {
     const auto terms = SolarTermsOfYear(calendar, year);
@@ -278,8 +273,8 @@ TEST(CivilMoment, StaysOnTheDayOfItsEvent) {
   event.Moment.Days += (24 * 3600 - (16 * 3600 + 26 * 60 + 56)) / 86400.0 - 0.3 / 86400;  // 23:59:59.7 or so
   event.Day = LocalDayOf(event.Moment);
   const CivilMoment moment = CivilMomentOf(event);
-  EXPECT_EQ(moment.Date, CivilDateOf(event.Day));
-  EXPECT_EQ(moment.Hour * 3600 + moment.Minute * 60 + moment.Second, 86399);
+  EXPECT_EQ(moment.Date(), CivilDateOf(event.Day));
+  EXPECT_EQ(moment.Time(), (TimeOfDay{23, 59, 59}));
 }
 
 // In the GB2312 form the heading's columns begin where the lines' do.

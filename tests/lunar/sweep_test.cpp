@@ -120,9 +120,9 @@ TEST(SolarTermSweep, EveryTableFrom1800To2200IsWellFormed) {
       EXPECT_EQ(DateOfDay(start.Day), line.MonthTime.substr(0, 10)) << where;
       EXPECT_EQ(DateOfDay(minor.Day), line.MinorTime.substr(0, 10)) << where;
       EXPECT_EQ(DateOfDay(major.Day), line.MajorTime.substr(0, 10)) << where;
-      EXPECT_EQ(IsoDateText(row.Month.NewMoon.Date), line.MonthTime.substr(0, 10)) << where;
-      EXPECT_EQ(IsoDateText(row.Minor.Time.Date), line.MinorTime.substr(0, 10)) << where;
-      EXPECT_EQ(IsoDateText(row.Major.Time.Date), line.MajorTime.substr(0, 10)) << where;
+      EXPECT_EQ(IsoDateText(row.Month.NewMoon.Date()), line.MonthTime.substr(0, 10)) << where;
+      EXPECT_EQ(IsoDateText(row.Minor.Time.Date()), line.MinorTime.substr(0, 10)) << where;
+      EXPECT_EQ(IsoDateText(row.Major.Time.Date()), line.MajorTime.substr(0, 10)) << where;
     }
     EXPECT_EQ(leaps, lines.size() == 13 ? 1 : 0) << year;
     EXPECT_EQ(lines.back().MonthText.substr(0, Char), Names().LunarMonthStem(static_cast<int>(10) + 1).value()) << year;  // the winter-solstice month
@@ -138,7 +138,7 @@ TEST(SolarTermSweep, EveryDayFrom1800To2200LiesInAListedMonth) {
   long checked = 0;
   for (int year = FirstYear; year <= LastYear; ++year) {
     for (const SolarTermRow& row : Reports().at(year).Rows) {
-      const sys_days first = ToDays(row.Month.NewMoon.Date).value();
+      const sys_days first = row.Month.NewMoon.Day();
       const LunarDate lunar = calendar.DateOf(first).value();
       const std::string where =
           DateOfDay(first) + " " + MonthStart(row.Month.Number, row.Month.Leap, row.Month.Days, Names());
@@ -225,10 +225,10 @@ TEST(SolarTermsSweep, EveryYearListsTheTermsOfItsDays) {
     ASSERT_EQ(listed.size(), expected.size()) << where;
     for (std::size_t i = 0; i < listed.size(); ++i) {
       ASSERT_EQ(listed[i].Term, expected[i].Term) << where << " term " << i;
-      ASSERT_EQ(listed[i].Time.Time, expected[i].Time.Time) << where << " term " << i;
-      ASSERT_EQ(listed[i].Time.Date, expected[i].Time.Date) << where << " term " << i;
+      ASSERT_EQ(listed[i].Time, expected[i].Time) << where << " term " << i;
+      ASSERT_EQ(listed[i].Time.Date(), expected[i].Time.Date()) << where << " term " << i;
       if (i > 0) {
-        ASSERT_LT(listed[i - 1].Time.Time, listed[i].Time.Time) << where << " term " << i;
+        ASSERT_LT(listed[i - 1].Time, listed[i].Time) << where << " term " << i;
         ASSERT_EQ(static_cast<int>(listed[i].Term), (static_cast<int>(listed[i - 1].Term) + 1) % 24) << where << " term " << i;
       }
     }
