@@ -36,7 +36,7 @@
 #include "nongli/export.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 class LunarCalendar;
 
@@ -135,4 +135,4 @@ struct PentadStart {
 };
 NONGLI_API Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, int32_t year);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -14,7 +14,7 @@
 #include "nongli/export.h"
 #include "nongli/lunar_date.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct Anniversary {
   CivilDate Date;
@@ -38,4 +38,4 @@ NONGLI_API Result<Anniversary> AnniversaryInYear(const LunarCalendar& calendar, 
 NONGLI_API Result<std::vector<Anniversary>> NextAnniversaries(const LunarCalendar& calendar, const LunarMonthDay& day,
                                                               const CivilDate& from, int count);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -28,7 +28,7 @@
 #include "nongli/lunar_date.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 class LunarCalendar {
  public:
@@ -93,4 +93,4 @@ struct SolsticeYear {
 // InvalidDate for year 0, OutOfRange for others.
 NONGLI_API Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -10,7 +10,7 @@
 
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct CyclePlace {
   int Index = 0;  // 0 (甲子) .. 59 (癸亥)
@@ -43,4 +43,4 @@ constexpr CyclePlace CycleOfDay(std::chrono::sys_days day) {
   return CycleAt(static_cast<int64_t>(day.time_since_epoch().count() % 60) + 17);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -16,7 +16,7 @@
 #include "nongli/error.h"
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 using sys_days = std::chrono::sys_days;
 
@@ -64,4 +64,4 @@ NONGLI_API std::string IsoDateText(const CivilDate& date);
 NONGLI_API CivilDate TodayInChina();
 NONGLI_API CivilDate TodayLocal();
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -15,7 +15,7 @@
 #include <utility>
 #include <variant>
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 enum class ErrorCode {
   InvalidDate = 0,      // a date that does not exist: 2024-02-30, 1582-10-10, 2/30, year 0 (checked before the range)
@@ -162,4 +162,4 @@ class [[nodiscard]] Result {
   std::variant<T, Error> state_;
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -15,7 +15,7 @@
 #include "nongli/lunar_date.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 class LunarCalendar;
 
@@ -105,4 +105,4 @@ enum class StarSign : int8_t {
 // message naming it: "day 31 of month 4 does not exist".
 NONGLI_API Result<StarSign> StarSignOf(std::chrono::month_day date);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -43,7 +43,7 @@
 #include "nongli/error.h"
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Whose holidays: each region's are set by its own law and published by its own government.
 enum class Region : int8_t {
@@ -278,4 +278,4 @@ struct UserHolidays {
   std::vector<Error> Faults;
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

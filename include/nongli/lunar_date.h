@@ -10,7 +10,7 @@
 
 #include "nongli/date.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The lunar years the calendar numbers: the first holds -4712-01-01 (its 正月初一 fell in -4713),
 // the last begins in 9999.
@@ -49,4 +49,4 @@ struct LunarDate {
   friend auto operator<=>(const LunarDate&, const LunarDate&) = default;
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -16,7 +16,7 @@
 #include "nongli/error.h"
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct LunarYear {
   int32_t Year = 1;                    // historical: the civil year of its 正月初一
@@ -32,4 +32,4 @@ NONGLI_API Result<LunarYear> LunarYearOf(const LunarCalendar& calendar, int32_t 
 // The months of LunarYearOf(calendar, year), with its errors.
 NONGLI_API Result<std::vector<LunarMonthInfo>> MonthsOf(const LunarCalendar& calendar, int32_t year);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

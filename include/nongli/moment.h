@@ -16,7 +16,7 @@
 #include "nongli/error.h"
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 using sys_seconds = std::chrono::sys_seconds;
 using local_seconds = std::chrono::local_seconds;
@@ -66,4 +66,4 @@ class CivilMoment {
   sys_seconds utc_{};
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

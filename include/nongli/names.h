@@ -25,7 +25,7 @@
 #include "nongli/lunar_date.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 namespace name_tables {
 struct Name;
@@ -147,4 +147,4 @@ NONGLI_API std::string IdOf(const Pentad& pentad);
 NONGLI_API const char* IdOf(DayKind kind);
 NONGLI_API const char* IdOf(Region region);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -15,7 +15,7 @@
 #include "nongli/export.h"
 #include "nongli/moment.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Which day the 子时 from 23:00 to midnight belongs to: the next (the custom of 子初换日), or
 // the day on which it falls.
@@ -32,4 +32,4 @@ struct Pillars {
 NONGLI_API Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date, std::optional<TimeOfDay> time,
                                        DayBoundary boundary = DayBoundary::At2300);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -18,7 +18,7 @@
 #include "nongli/export.h"
 #include "nongli/moment.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 class LunarCalendar;
 
@@ -72,4 +72,4 @@ NONGLI_API Result<SolarTermEvent> NextSolarTerm(const LunarCalendar& calendar, s
 NONGLI_API Result<SolarTermEvent> PreviousSolarTerm(const LunarCalendar& calendar, sys_seconds before,
                                                     std::optional<SolarTerm> term = {});
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

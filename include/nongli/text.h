@@ -8,7 +8,7 @@
 
 #include "nongli/export.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The length of the UTF-8 sequence at the start of text, or 0 when it is none (empty, a stray
 // continuation byte, an overlong form, a surrogate, a code point beyond U+10FFFF, or cut short).
@@ -17,4 +17,4 @@ NONGLI_API std::size_t Utf8SequenceLength(std::string_view text);
 // Whether the whole text is UTF-8.
 NONGLI_API bool IsUtf8(std::string_view text);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -6,7 +6,7 @@
 
 #include "base/floor.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // Negative angles are raised by one-turn additions, one at a time by definition. Far below
@@ -115,4 +115,4 @@ long double angle_detail::NormalizeFar(long double angle) {
   return angle;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

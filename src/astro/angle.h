@@ -1,7 +1,7 @@
 // Angles in radians, reduced to one turn. Pure; safe on any thread.
 #pragma once
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 inline constexpr long double Pi = 3.1415926535897932385L;
 inline constexpr long double TwoPi = 6.283185307179586477L;
@@ -25,4 +25,4 @@ inline long double NormalizeAngle(long double angle) {
   return angle_detail::NormalizeFar(angle);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

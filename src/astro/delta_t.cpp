@@ -3,7 +3,7 @@
 // 279.4 s).
 #include "astro/delta_t.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 namespace {
 
@@ -69,4 +69,4 @@ long double DeltaTSecondsExtended(long double decimalYear) {
 
 double DeltaTDays(double j2000Days) { return DeltaTSeconds(j2000Days / 365.2425 + 2000) / 86400; }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -3,7 +3,7 @@
 // on a constant table; safe on any thread.
 #pragma once
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Seconds, for a decimal year (J2000 days / 365.2425 + 2000).
 double DeltaTSeconds(double decimalYear);
@@ -14,4 +14,4 @@ long double DeltaTSecondsExtended(long double decimalYear);
 // Days, for a moment in J2000 days.
 double DeltaTDays(double j2000Days);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -4,7 +4,7 @@
 #include "astro/delta_t.h"
 #include "base/floor.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // The UT moment plus eight hours and half a day, in days from 2000-01-01 00:00 UTC+8, in
@@ -27,4 +27,4 @@ long double LocalDayFraction(TtMoment moment) {
   return g - static_cast<long double>(Floor(g));
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

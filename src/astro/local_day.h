@@ -5,7 +5,7 @@
 #include "astro/moment.h"
 #include "nongli/date.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The civil day of the moment: delta-T taken off, eight hours added.
 sys_days LocalDayOf(TtMoment moment);
@@ -13,4 +13,4 @@ sys_days LocalDayOf(TtMoment moment);
 // The part of that civil day gone at the moment, in [0, 1).
 long double LocalDayFraction(TtMoment moment);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

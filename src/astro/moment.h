@@ -2,7 +2,7 @@
 // 2000-01-01 12:00 TT), the time of the Sun and Moon theories, delta-T and the event solver.
 #pragma once
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct TtMoment {
   double Days = 0;  // J2000 days of Terrestrial Time
@@ -11,4 +11,4 @@ struct TtMoment {
 
 inline constexpr long double J2000JulianDay = 2451545.0L;
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -12,7 +12,7 @@
 #include "astro/series_terms.h"
 #include "astro/trig.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 namespace {
 
@@ -349,4 +349,4 @@ double PrecessionCorrection(double longitude, double t) {
   return static_cast<double>(NormalizeAngle(longitude + (PrecessionLinear * tau + sum) / ArcsecondsPerRadian));
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -4,7 +4,7 @@
 // Pure functions on constant tables; safe on any thread.
 #pragma once
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 enum class MoonSeries { ML0, ML1, ML2 };
 
@@ -18,4 +18,4 @@ double MoonGeocentric(double t);
 // The longitude plus the precession in longitude from J2000.0 to t, reduced to one turn.
 double PrecessionCorrection(double longitude, double t);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

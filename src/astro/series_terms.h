@@ -9,7 +9,7 @@
 #include "astro/angle.h"
 #include "astro/trig.h"
 
-namespace nongli::series {
+namespace nongli::inline v2::series {
 
 // One term contributes A cos(B + C tau): A and B in radians, C in radians per millennium.
 // Extended constants, held as pairs of doubles for speed (see ExtendedPair).
@@ -325,4 +325,4 @@ inline constexpr MoonTerm ML2Terms[] = {
 };
 
 inline constexpr std::span<const MoonTerm> MoonTables[] = {ML0Terms, ML1Terms, ML2Terms};
-}  // namespace nongli::series
+}  // namespace nongli::inline v2::series

@@ -9,7 +9,7 @@
 #include "astro/moon.h"
 #include "astro/sun.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 double AngleToTarget(Body body, double t, double target) {
   EclipticPosition sun = EarthHeliocentric(t);
@@ -59,4 +59,4 @@ SolveResult SolveAngleTime(Body body, TtMoment start, double degrees) {
   return result;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

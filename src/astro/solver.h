@@ -5,7 +5,7 @@
 
 #include "astro/moment.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // What reaches the target: the Sun's apparent longitude (with aberration and nutation), or
 // the elongation of the Moon from the Sun (with aberration, without nutation).
@@ -27,4 +27,4 @@ struct SolveResult {
 // converged by then returns its ninth estimate, and says so.
 SolveResult SolveAngleTime(Body body, TtMoment start, double degrees);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -12,7 +12,7 @@
 #include "astro/series_terms.h"
 #include "astro/trig.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 namespace {
 
@@ -416,4 +416,4 @@ double Nutation(double t) {
   return sum / NutationUnitsPerRadian;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -4,7 +4,7 @@
 // Pure functions on constant tables; safe on any thread.
 #pragma once
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Radians.
 struct EclipticPosition {
@@ -28,4 +28,4 @@ void Aberration(EclipticPosition& position, double t);
 // Nutation in longitude, radians.
 double Nutation(double t);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -15,7 +15,7 @@
 
 #include "base/floor.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // An extended constant held as two doubles whose sum is exactly the constant (the low part
 // takes the 11 bits the high part lacks). Loading an 80-bit value from memory is microcoded
@@ -222,4 +222,4 @@ inline SinCosPair PairSinCos(DoublePair hi, DoublePair lo) {
           std::bit_cast<DoublePair>(((cosBits & ~swap) | ((sinBits ^ signBit) & swap)) ^ flip)};
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

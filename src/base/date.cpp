@@ -8,7 +8,7 @@
 #include "base/floor.h"
 #include "base/years.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 using std::chrono::days;
@@ -170,4 +170,4 @@ std::string IsoDateText(const CivilDate& date) {
   return text;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

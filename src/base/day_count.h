@@ -12,7 +12,7 @@
 #include "nongli/error.h"
 #include "nongli/moment.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The day count of a date that exists in the proleptic calendars (Exists), in the range or
 // beyond it; of any other date an unspecified day, never undefined behaviour.
@@ -35,4 +35,4 @@ std::optional<Error> YearFault(int32_t year, int32_t first = FirstCivilYear, int
 // ok(), naming the fields as given; none for a time taken.
 std::optional<Error> TimeFault(const TimeOfDay& time);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

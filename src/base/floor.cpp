@@ -3,7 +3,7 @@
 #include <climits>
 #include <cmath>
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 int32_t Floor(long double x) {
   if (std::isnan(x)) return 0;
@@ -18,4 +18,4 @@ int32_t Floor(long double x) {
   return static_cast<int32_t>(n);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The largest integer not above x, as a 32-bit signed integer, defined for every input:
 // below INT32_MIN the result is INT32_MIN, above INT32_MAX it is INT32_MAX, NaN gives 0.
@@ -16,4 +16,4 @@ int32_t Floor(long double x);
 constexpr int64_t FloorDiv(int64_t a, int64_t b) { return a / b - (a % b != 0 && (a < 0) != (b < 0) ? 1 : 0); }
 constexpr int64_t FloorMod(int64_t a, int64_t b) { return a - FloorDiv(a, b) * b; }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

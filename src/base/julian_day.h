@@ -9,7 +9,7 @@
 
 #include "nongli/date.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // A day whose number an int32_t cannot hold (about 5.9 million years away) gives INT32_MIN or
 // INT32_MAX; a number whose day count an int64_t cannot hold, the first day count.
@@ -26,4 +26,4 @@ inline constexpr sys_days DayOfJulianDayNumber(int64_t number) {
   return sys_days{days{number - JulianDayOf1970}};
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

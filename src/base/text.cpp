@@ -1,6 +1,6 @@
 #include "nongli/text.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 std::size_t Utf8SequenceLength(std::string_view text) {
   if (text.empty()) return 0;
@@ -36,4 +36,4 @@ bool IsUtf8(std::string_view text) {
   return true;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

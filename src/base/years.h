@@ -5,9 +5,9 @@
 
 #include <cstdint>
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 constexpr int32_t AstronomicalYear(int32_t historical) { return historical < 0 ? historical + 1 : historical; }
 constexpr int32_t HistoricalYear(int32_t astronomical) { return astronomical <= 0 ? astronomical - 1 : astronomical; }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

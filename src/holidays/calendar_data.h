@@ -9,7 +9,7 @@
 #include "nongli/holidays.h"
 #include "holidays/statutory.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct HolidayCalendar::Data {
   struct Day {  // an arranged day as kept
@@ -23,4 +23,4 @@ struct HolidayCalendar::Data {
   std::shared_ptr<StatutoryYears> Statutory;  // none outside mainland China
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -8,7 +8,7 @@
 #include "nongli/error.h"
 #include "base/day_count.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 inline const sys_days FirstDayInRange = DaysOf({FirstCivilYear, 1, 1});
 inline const sys_days LastDayInRange = DaysOf({LastCivilYear, 12, 31});
@@ -32,4 +32,4 @@ inline Result<sys_days> DayInRange(const CivilDate& date) {
   return DaysOf(date);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -9,7 +9,7 @@
 
 #include "holidays/safe_text.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 struct WrittenHoliday {
@@ -405,4 +405,4 @@ HolidayFileContents ReadHolidayFile(std::string_view text, FileFaults& faults) {
   return reader.Finish();
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

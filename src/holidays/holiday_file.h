@@ -11,7 +11,7 @@
 #include "nongli/error.h"
 #include "nongli/holidays.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The faults of one file as Errors (BadHolidayFile, every field filled, the English message
 // "file:line: what" made from them): the first MaxFaultsPerFile, then one TooManyFaults, then
@@ -51,4 +51,4 @@ struct HolidayFileContents {
 // HolidayYear::File. A byte-order mark at the start is skipped.
 HolidayFileContents ReadHolidayFile(std::string_view text, FileFaults& faults);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

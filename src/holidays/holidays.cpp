@@ -13,7 +13,7 @@
 #include "holidays/statutory.h"
 #include "holidays/user_files.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 bool IsWeekend(sys_days day) {
@@ -253,4 +253,4 @@ Result<DayStatus> HolidayCalendar::StatusOf(const CivilDate& date) const {
   return StatusOfDay(*day, date.Year);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -2,7 +2,7 @@
 
 #include "nongli/text.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 unsigned char Byte(std::string_view text, size_t i) { return static_cast<unsigned char>(text[i]); }
@@ -65,4 +65,4 @@ std::string Clipped(std::string_view text, size_t bytes) {
   return std::string(text.substr(0, end)) + "…";
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -7,7 +7,7 @@
 #include <string>
 #include <string_view>
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Whether `text` is UTF-8 without control characters (C0 but the tab, DEL, C1): what a field of
 // a notice may hold, since the programs print those fields as they are.
@@ -21,4 +21,4 @@ std::string Printable(std::string_view text);
 // something was cut.
 std::string Clipped(std::string_view text, size_t bytes);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -5,7 +5,7 @@
 
 #include "nongli/holidays.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 struct ShippedHolidays {
   std::string_view Name;  // the file it was built from, as messages name it
@@ -15,4 +15,4 @@ struct ShippedHolidays {
 // The shipped file of a region.
 ShippedHolidays ShippedHolidaysOf(Region region);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

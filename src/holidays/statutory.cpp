@@ -7,7 +7,7 @@
 
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // How a day of the law is found in a year.
@@ -182,4 +182,4 @@ const std::vector<ArrangedDay>& HolidayCalendar::StatutoryYears::Of(int32_t year
   return *days;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -14,7 +14,7 @@
 #include "nongli/calendar.h"
 #include "nongli/holidays.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // The version of the law in force on the first day of a year's holidays that it governs; none
 // before FirstStatutoryYear. A version governs the days from its date in force: 1999 takes its
@@ -43,4 +43,4 @@ class HolidayCalendar::StatutoryYears {
   LunarCalendar calendar_;
 };
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

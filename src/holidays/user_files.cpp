@@ -14,7 +14,7 @@
 #include "holidays/holiday_file.h"
 #include "nongli/holidays.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 constexpr std::string_view FileEnding = ".txt";
@@ -154,4 +154,4 @@ FileText ReadHolidayFileText(const std::string& path) {
   return file;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

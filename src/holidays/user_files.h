@@ -12,7 +12,7 @@
 
 #include "nongli/error.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // Which file a path names, through any links: each file is read once.
 struct FileIdentity {
@@ -41,4 +41,4 @@ struct FileText {
 // when the opened file is a regular one of at most MaxHolidayFileBytes.
 FileText ReadHolidayFileText(const std::string& path);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

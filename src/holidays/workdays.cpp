@@ -10,7 +10,7 @@
 #include "holidays/statutory.h"
 #include "nongli/holidays.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 using std::chrono::days;
@@ -120,4 +120,4 @@ Result<WorkdayStep> HolidayCalendar::AddWorkdays(const CivilDate& from, int64_t 
   return step;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

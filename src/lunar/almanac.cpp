@@ -16,7 +16,7 @@
 #include "lunar/solar_terms.h"
 #include "nongli/cycle.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 using std::chrono::days;
@@ -299,4 +299,4 @@ Result<std::vector<PentadStart>> PentadsOfYear(const LunarCalendar& calendar, in
   return pentads;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -7,7 +7,7 @@
 #include "base/day_count.h"
 #include "lunar/calendar_store.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // Why a month and day come round in no year: a month or day outside its range.
@@ -64,4 +64,4 @@ Result<std::vector<Anniversary>> NextAnniversaries(const LunarCalendar& calendar
   return found;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

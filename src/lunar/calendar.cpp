@@ -12,7 +12,7 @@
 #include "base/day_count.h"
 #include "lunar/calendar_store.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 template <class Year>
 std::shared_ptr<const Year> LunarCalendar::Store::Kept(Years<Year>& years, int32_t year, Year (*compute)(int32_t)) {
@@ -163,4 +163,4 @@ void LunarCalendar::Prepare(sys_days day) const {
 
 uint64_t LunarCalendar::YearsComputed() const { return store_->YearsComputed(); }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

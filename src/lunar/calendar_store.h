@@ -13,7 +13,7 @@
 #include "lunar/solstice_year.h"
 #include "nongli/calendar.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 class LunarCalendar::Store {
  public:
@@ -58,4 +58,4 @@ LunarCalendar::Store& StoreOf(const LunarCalendar& calendar);
 // Whether a day lies in -4712-01-01 .. 9999-12-31.
 bool InRange(sys_days day);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -9,7 +9,7 @@
 #include "base/day_count.h"
 #include "lunar/calendar_store.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // The lunar festivals on fixed days of the ordinary (not leap) months, in the order in which a
@@ -317,4 +317,4 @@ Result<std::vector<YearEvent>> EventsOfYear(const LunarCalendar& calendar, int32
   return events;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -7,7 +7,7 @@
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 bool IsNewYearMonth(const LunarMonth& month) { return month.Number == 1 && !month.Leap; }
@@ -69,4 +69,4 @@ Result<CivilDate> CivilDateOfLunar(const LunarCalendar& calendar, const LunarDat
   return date;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

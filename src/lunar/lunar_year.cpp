@@ -9,7 +9,7 @@
 #include "lunar/solar_terms.h"
 #include "nongli/lunar_date.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 Result<LunarYear> LunarYearOf(const LunarCalendar& calendar, int32_t year) {
   if (year == 0) return Error{ErrorCode::InvalidDate, "there is no lunar year 0"};
@@ -40,4 +40,4 @@ Result<std::vector<LunarMonthInfo>> MonthsOf(const LunarCalendar& calendar, int3
   return LunarYearOf(calendar, year).transform([](LunarYear&& lunar) { return std::move(lunar.Months); });
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

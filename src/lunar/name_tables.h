@@ -10,7 +10,7 @@
 #include <array>
 #include <string_view>
 
-namespace nongli::name_tables {
+namespace nongli::inline v2::name_tables {
 
 struct Name {
   std::string_view Chinese, English;
@@ -373,4 +373,4 @@ inline constexpr std::array<Name, 72> Pentads = {{
     {"水泽腹坚", "Lakes freeze solid to the bottom"},
 }};
 
-}  // namespace nongli::name_tables
+}  // namespace nongli::inline v2::name_tables

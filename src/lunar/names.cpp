@@ -13,7 +13,7 @@
 #include "lunar/name_tables.h"
 #include "nongli/text.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 namespace tables = name_tables;
@@ -346,4 +346,4 @@ std::string IdOf(const Pentad& pentad) {
   return IdOf(pentad.Term) + std::to_string(pentad.Number);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -11,7 +11,7 @@
 #include "lunar/calendar_store.h"
 #include "lunar/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 struct Jie {
@@ -71,4 +71,4 @@ Result<Pillars> FourPillars(const LunarCalendar& calendar, const CivilDate& date
   return pillars;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

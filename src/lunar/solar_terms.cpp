@@ -13,7 +13,7 @@
 #include "base/years.h"
 #include "lunar/calendar_store.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 CivilMoment CivilMomentOf(const CalendarEvent& event) {
   const double jd = static_cast<double>(event.Moment.Days + J2000JulianDay + CivilZoneDays);
@@ -59,9 +59,9 @@ Result<SolsticeYear> SolsticeYearOf(const LunarCalendar& calendar, int32_t year)
   return result;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 // The unique terms (k = 0..23) of the solstice years from..to, clamped to the years the
@@ -147,4 +147,4 @@ Result<SolarTermEvent> PreviousSolarTerm(const LunarCalendar& calendar, sys_seco
   return NoneWithinRange("previous " + TermWords(term), before);
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -9,7 +9,7 @@
 #include "nongli/error.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // UTC+8 civil time rounded to the second, on the civil day of the event: a moment that rounds
 // up to the next midnight reads 23:59:59.
@@ -25,4 +25,4 @@ std::optional<Error> InstantOutsideRange(sys_seconds instant);
 // The error of a search from an instant whose answer lies beyond the range: `what` names it.
 Error NoneWithinRange(const std::string& what, sys_seconds instant);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -4,7 +4,7 @@
 #include "astro/solver.h"
 #include "base/years.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 namespace {
 
 using std::chrono::days;
@@ -128,4 +128,4 @@ SolsticeYearTerms ComputeSolsticeYearTerms(int32_t year) {
   return result;
 }
 
-}  // namespace nongli
+}  // namespace nongli::inline v2

@@ -23,7 +23,7 @@
 #include "nongli/date.h"
 #include "nongli/solar_terms.h"
 
-namespace nongli {
+namespace nongli::inline v2 {
 
 // A solar term or new moon: its moment and the UTC+8 civil day it falls on.
 struct CalendarEvent {
@@ -77,4 +77,4 @@ SolsticeYearMonths ComputeSolsticeYearMonths(int32_t year);
 // 26 searches.
 SolsticeYearTerms ComputeSolsticeYearTerms(int32_t year);
 
-}  // namespace nongli
+}  // namespace nongli::inline v2
