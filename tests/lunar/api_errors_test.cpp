@@ -8,6 +8,9 @@
 #include <nongli/date.h>
 #include <nongli/festivals.h>
 #include <nongli/holidays.h>
+#include <nongli/lunar_year.h>
+#include <nongli/moment.h>
+#include <nongli/names.h>
 #include <nongli/pillars.h>
 #include <nongli/solar_terms.h>
 
@@ -42,6 +45,9 @@ const LunarCalendar& Calendar() {
   static const LunarCalendar calendar;
   return calendar;
 }
+
+// The instant of a UTC+8 midnight, of any date that exists, in the range or beyond it.
+std::chrono::sys_seconds Instant(const CivilDate& date) { return CivilMoment::FromLocal(date, {}).value().Utc(); }
 
 const HolidayCalendar& Holidays() {
   static const HolidayCalendar holidays;
@@ -179,6 +185,41 @@ const Row Rows[] = {
     {"AddWorkdays beyond 9999", [] { return ErrorOf(Holidays().AddWorkdays({9999, 12, 31}, 5)); }, ErrorCode::OutOfRange,
      "+5 workdays from 9999-12-31"},
     {"YearOf 1900", [] { return ErrorOf(Holidays().YearOf(1900)); }, ErrorCode::NoArrangement, "1900"},
+
+    // moment.h
+    {"FromLocal 2024-02-30", [] { return ErrorOf(CivilMoment::FromLocal({2024, 2, 30}, {})); }, ErrorCode::InvalidDate,
+     "2024-02-30 does not exist"},
+    {"FromLocal 12:00:60", [] { return ErrorOf(CivilMoment::FromLocal({2024, 1, 1}, {12, 0, 60})); }, ErrorCode::InvalidTime,
+     "12:0:60"},
+
+    // solar_terms.h: searches from an instant outside the range, and past its last term
+    {"SolarTermOn 2024-02-30", [] { return ErrorOf(SolarTermOn(Calendar(), {2024, 2, 30})); }, ErrorCode::InvalidDate,
+     "2024-02-30 does not exist"},
+    {"SolarTermOn 10000-01-01", [] { return ErrorOf(SolarTermOn(Calendar(), {10000, 1, 1})); }, ErrorCode::OutOfRange,
+     "10000-01-01"},
+    {"NextSolarTerm after 9999's last", [] { return ErrorOf(NextSolarTerm(Calendar(), Instant({9999, 12, 20}))); },
+     ErrorCode::OutOfRange, "9999-12-20"},
+    {"NextSolarTerm from 10000-01-01", [] { return ErrorOf(NextSolarTerm(Calendar(), Instant({10000, 1, 1}))); },
+     ErrorCode::OutOfRange, "10000-01-01"},
+    {"PreviousSolarTerm before -4712's first", [] { return ErrorOf(PreviousSolarTerm(Calendar(), Instant({-4712, 1, 2}))); },
+     ErrorCode::OutOfRange, "-4712-01-02"},
+
+    // almanac.h: the next phase
+    {"NextMoonPhase from 10000-01-01", [] { return ErrorOf(NextMoonPhase(Calendar(), Instant({10000, 1, 1}))); },
+     ErrorCode::OutOfRange, "10000-01-01"},
+    {"NextMoonPhase from -4713-12-31", [] { return ErrorOf(NextMoonPhase(Calendar(), Instant({-4713, 12, 31}))); },
+     ErrorCode::OutOfRange, "-4713-12-31"},
+
+    // lunar_year.h
+    {"LunarYearOf 0", [] { return ErrorOf(LunarYearOf(Calendar(), 0)); }, ErrorCode::InvalidDate, "lunar year 0"},
+    {"LunarYearOf 10000", [] { return ErrorOf(LunarYearOf(Calendar(), 10000)); }, ErrorCode::OutOfRange, "lunar year 10000"},
+    {"MonthsOf -4714", [] { return ErrorOf(MonthsOf(Calendar(), -4714)); }, ErrorCode::OutOfRange, "lunar year -4714"},
+
+    // names.h: numbers outside their ranges
+    {"Names LunarDay 31", [] { return ErrorOf(Names().LunarDay(31)); }, ErrorCode::InvalidDay, "31"},
+    {"Names LunarMonth 13", [] { return ErrorOf(Names().LunarMonth(13, false)); }, ErrorCode::InvalidMonth, "13"},
+    {"Names Stem 10", [] { return ErrorOf(Names().Stem(10)); }, ErrorCode::OutOfRange, "10"},
+    {"Names Branch -1", [] { return ErrorOf(Names().Branch(-1)); }, ErrorCode::OutOfRange, "-1"},
 };
 
 TEST(ApiErrors, EveryRefusalHasItsCodeAndNamesTheValue) {
@@ -204,6 +245,12 @@ TEST(ApiErrors, TheEdgesOfTheRangesAnswer) {
   EXPECT_TRUE(FourPillars(Calendar(), {2024, 1, 1}, TimeOfDay{23, 59}));
   EXPECT_TRUE(Holidays().StatusOf({9999, 12, 31}));
   EXPECT_TRUE(Holidays().AddWorkdays({9999, 12, 31}, 0));
+  EXPECT_TRUE(NextSolarTerm(Calendar(), Instant({9999, 12, 15})));
+  EXPECT_TRUE(PreviousSolarTerm(Calendar(), Instant({-4712, 1, 10})));
+  EXPECT_TRUE(NextMoonPhase(Calendar(), Instant({9999, 12, 1})));
+  EXPECT_TRUE(LunarYearOf(Calendar(), 9999));
+  EXPECT_TRUE(LunarYearOf(Calendar(), -4713));
+  EXPECT_TRUE(Names().LunarDay(30));
 }
 
 }  // namespace
