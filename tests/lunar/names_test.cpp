@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_rows.h"
+
 #include <algorithm>
 #include <cctype>
 #include <chrono>
@@ -23,23 +25,10 @@
 namespace nongli {
 namespace {
 
-using Row = std::vector<std::string>;
+using reference::Row;
 
-// The rows of a reference file: tab-separated fields, '#' comments and blank lines left out.
-std::vector<Row> RowsOf(const std::string& file) {
-  std::ifstream in(std::string(NONGLI_NAMES_DATA_DIR) + "/" + file);
-  EXPECT_TRUE(in) << file;
-  std::vector<Row> rows;
-  std::string line;
-  while (std::getline(in, line)) {
-    if (line.empty() || line[0] == '#') continue;
-    Row row;
-    std::istringstream fields(line);
-    for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
-    rows.push_back(row);
-  }
-  return rows;
-}
+// The rows of a reference file of tests/data/names.
+std::vector<Row> RowsOf(const std::string& file) { return reference::RowsOf(std::string(NONGLI_NAMES_DATA_DIR) + "/" + file); }
 
 std::string Capitalised(std::string word) {
   if (!word.empty()) word[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(word[0])));

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "reference_rows.h"
+
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -17,7 +19,7 @@
 namespace nongli {
 namespace {
 
-using Row = std::vector<std::string>;
+using reference::Row;
 
 struct Scripts {
   Names Simplified{Script::Simplified};
@@ -39,19 +41,7 @@ std::size_t CharactersOf(std::string_view utf8) {
 
 // The file's rows by key: key, zh-Hans, zh-Hant, en, since, the cell's zh-Hans and zh-Hant ("-":
 // the full name fits).
-std::vector<Row> FestivalRows() {
-  std::ifstream in(std::string(NONGLI_NAMES_DATA_DIR) + "/festivals.txt");
-  EXPECT_TRUE(in);
-  std::vector<Row> rows;
-  for (std::string line; std::getline(in, line);) {
-    if (line.empty() || line[0] == '#') continue;
-    Row row;
-    std::istringstream fields(line);
-    for (std::string field; std::getline(fields, field, '\t');) row.push_back(field);
-    rows.push_back(row);
-  }
-  return rows;
-}
+std::vector<Row> FestivalRows() { return reference::RowsOf(std::string(NONGLI_NAMES_DATA_DIR) + "/festivals.txt"); }
 
 // The festival of a row, by its full Simplified name; none for the traditional days the file lists too.
 std::optional<Festival> FestivalOf(const Row& row) {
