@@ -1,8 +1,9 @@
 // Moments of China's civil time (UTC+8 all year, without daylight saving): one instant of UTC,
 // to the second, read on the UTC+8 wall clock. A time of day of that clock.
 //
-// Range: any instant std::chrono::sys_seconds holds but its last eight hours, whose UTC+8
-// reading it cannot hold (Local, Day, Date and Time are undefined there); the library's events
+// Range: any instant std::chrono::sys_seconds holds but its first day and its last eight
+// hours, whose UTC+8 reading it cannot hold (Local, Day, Date and Time are undefined there;
+// the searches refuse them as out of range); the library's events
 // and searches lie in the civil days -4712-01-01 .. 9999-12-31 (date.h). The UTC+8 date is
 // Julian before 1582-10-15 and Gregorian from then on, as CivilDateOf gives it. Leap seconds
 // are not counted, as on std::chrono::system_clock.

@@ -91,9 +91,11 @@ std::string TermWords(std::optional<SolarTerm> term) {
 }  // namespace
 
 std::string InstantText(sys_seconds instant) {
-  // The UTC+8 clock of the last eight hours sys_seconds holds would overflow.
+  // Near either end of what sys_seconds holds, its UTC+8 clock and its day in seconds would
+  // overflow; such an instant, billions of years away, is named by its count.
+  constexpr int64_t NamedSeconds = int64_t{1} << 62;
   const int64_t count = instant.time_since_epoch().count();
-  if (count > INT64_MAX - ChinaOffset.count()) return "the instant " + std::to_string(count) + " s from 1970-01-01 UTC";
+  if (count > NamedSeconds || count < -NamedSeconds) return "the instant " + std::to_string(count) + " s from 1970-01-01 UTC";
   const CivilMoment moment{instant};
   const TimeOfDay time = moment.Time();
   char clock[16];
