@@ -53,9 +53,9 @@ LunarCalendar::Store::Place LunarCalendar::Store::PlaceOf(sys_days day) {
   return {std::move(year), month};
 }
 
-LunarDate LunarCalendar::Store::DateOf(sys_days day) {
-  const Place place = PlaceOf(day);
-  const LunarMonth& month = place.Year->Months[place.Month];
+namespace {
+
+LunarDate DateIn(const LunarMonth& month, sys_days day) {
   LunarDate lunar;
   lunar.Year = month.LunarYear;
   lunar.Month = month.Number;
@@ -63,6 +63,24 @@ LunarDate LunarCalendar::Store::DateOf(sys_days day) {
   lunar.Day = static_cast<int>((day - month.Start.Day).count()) + 1;
   lunar.MonthDays = month.Days;
   return lunar;
+}
+
+}  // namespace
+
+LunarDate LunarCalendar::Store::DateOf(sys_days day) {
+  // A day of a kept year is read under the lock, without taking a share of its year: the
+  // lookup most programs make, millions of times in a conversion.
+  const int32_t near = SolsticeYearNear(day);
+  {
+    const std::lock_guard lock(mutex_);
+    const auto found = months_.find(near);
+    if (found != months_.end()) {
+      const int month = found->second->MonthHolding(day);
+      if (month >= 0) return DateIn(found->second->Months[month], day);
+    }
+  }
+  const Place place = PlaceOf(day);
+  return DateIn(place.Year->Months[place.Month], day);
 }
 
 void LunarCalendar::Store::Prepare(std::vector<int32_t> solsticeYears, unsigned threads) {
