@@ -14,7 +14,9 @@ PACKAGES := cmake make g++ pkgconf libgtest-dev libbenchmark-dev \
             qt6-base-dev libgl-dev fonts-dejavu-core fonts-arphic-uming fonts-wqy-microhei \
             liblzma-dev xz-utils nlohmann-json3-dev libical-dev tzdata libopencc-dev locales \
             desktop-file-utils appstream gettext libboost-locale-dev qt6-translations-l10n \
-            groff-base man-db
+            groff-base man-db \
+            python3-dev python3-pybind11 python3-numpy python3-pandas python3-dask python3-distributed \
+            python3-pytest
 SUDO := $(shell [ "$$(id -u)" = 0 ] || echo sudo)
 JOBS ?= $(shell nproc)
 BUILD := build
