@@ -112,6 +112,8 @@ bench: build
 	@set -e; for b in $$(find $(BUILD)/bench -type f -name 'bench_*' -perm -u+x | sort); do \
 	  echo "== $$b"; $$b; \
 	done
+	@echo "== bench/python/bench_columns.py"
+	@PYTHONPATH=$(BUILD)/python /usr/bin/python3 bench/python/bench_columns.py
 
 FUZZ_BUILD := build-fuzz
 FUZZ_SECONDS ?= 60

@@ -18,6 +18,7 @@
 #include <string>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include <nongli/nongli.h>
@@ -221,11 +222,29 @@ py::array_t<int8_t> SolarTermCodes(const DayColumn& days, unsigned threads) {
   py::array_t<int8_t> codes(counts.size());
   int8_t* out = codes.mutable_data();
   Split(counts.size(), threads, [&](std::size_t first, std::size_t last) {
+    // The terms of the civil year of the last day looked at, by their UTC+8 days (SolarTermOn
+    // finds the same terms, one search a day).
+    int32_t year = 0;
+    std::vector<std::pair<int64_t, int8_t>> terms;
     for (std::size_t i = first; i < last; ++i) {
       out[i] = -2;
       if (!InRange(counts[i])) continue;
-      if (auto term = SolarTermOn(Calendar(), CivilDateOf(Day(counts[i])))) {
-        out[i] = *term ? static_cast<int8_t>((*term)->Term) : int8_t{-1};
+      const int32_t dayYear = CivilDateOf(Day(counts[i])).Year;
+      if (dayYear != year) {
+        year = dayYear;
+        terms.clear();
+        if (auto list = SolarTermsOfYear(Calendar(), year)) {
+          for (const SolarTermEvent& event : *list) {
+            terms.emplace_back(event.Time.Day().time_since_epoch().count(), static_cast<int8_t>(event.Term));
+          }
+        } else {
+          year = 0;
+          continue;
+        }
+      }
+      out[i] = -1;
+      for (const auto& [termDay, term] : terms) {
+        if (termDay == counts[i]) out[i] = term;
       }
     }
   });

@@ -107,7 +107,7 @@ def days(dates):
             array = _np.asarray(array)
     if array.dtype.kind != "M":
         raise TypeError(f"a column of dates is datetime64, not {array.dtype}")
-    counts = array.astype("datetime64[D]").view(_np.int64)
+    counts = array.astype("datetime64[D]", copy=False).view(_np.int64)  # no copy of a column of days
     return _np.ascontiguousarray(counts.reshape(-1))
 
 
@@ -247,7 +247,7 @@ def lunar_dates(dates, threads=1):
 
 def cyclic_years(dates, threads=1):
     """The place 0 (甲子) .. 59 of each day's lunar year in the sixty-cycle; -1 for NaT."""
-    years = lunar_dates(days(dates), threads)["year"].astype(_np.int64)
+    years = _lunar_column(days(dates), threads)["year"].astype(_np.int64)
     cycle = _np.where(years < 0, years + 1, years) - 4
     return _shaped(_np.where(years == 0, -1, cycle % 60).astype(_np.int8), dates, "cyclic_year")
 
@@ -275,6 +275,10 @@ def solar_term_on(dates, threads=1):
 
 def _spring_festival(dates, threads):
     return _nongli.spring_festival(days(dates), _threads(threads))
+
+
+def _spring_festival_column(counts, threads):
+    return _nongli.spring_festival(counts, _threads(threads))
 
 
 def days_to_spring_festival(dates, threads=1):

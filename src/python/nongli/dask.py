@@ -33,9 +33,9 @@ def calendar_columns(frame, column="date", calendar=None, threads=1):
     (year 0, kind -1 and NaN for a NaT or a day out of range, as nongli's functions give them)."""
     calendar = calendar or _nongli.Calendar()
     days = _nongli.days(frame[column])
-    lunar = _nongli.lunar_dates(days, threads)
-    status = calendar.holiday_status_of(days, threads)
-    since, until = _nongli._spring_festival(days, threads)
+    lunar = _nongli._lunar_column(days, threads)
+    status = _nongli._status_column(days, calendar.region, threads)
+    since, until = _nongli._spring_festival_column(days, threads)
     out = frame.copy()
     out["lunar_year"] = lunar["year"]
     out["lunar_month"] = lunar["month"]
