@@ -235,10 +235,23 @@ TEST_F(Install, MakeUninstallRemovesWhatMakeInstallInstalledUnderItsPrefix) {
     const Result install = make({"install-built", std::string("PREFIX=") + prefix});
     ASSERT_EQ(install.Status, 0) << install.Out << install.Err;
   }
-  // Each prefix has every file cmake installs, and its list.
+  // Each prefix has every file cmake installs, and its list. The Python package lies where the
+  // interpreter looks under each prefix (/usr: lib/python3/dist-packages, another prefix:
+  // lib/python3.X/site-packages): found by its folder's name there.
+  auto pythonPackageFile = [&](const char* prefix, const std::string& name) {
+    for (const auto& entry : fs::recursive_directory_iterator(destdir / prefix / "lib"))
+      if (entry.path().filename() == name && entry.path().parent_path().filename() == "nongli" &&
+          entry.path().parent_path().parent_path().filename().string().ends_with("-packages"))
+        return true;
+    return false;
+  };
   for (const char* prefix : {"a", "b"}) {
     for (const std::string& file : installed_) {
       const std::string relative = file.substr((destdir_ / "usr").string().size());
+      if (relative.find("-packages/nongli/") != std::string::npos) {
+        EXPECT_TRUE(pythonPackageFile(prefix, fs::path(relative).filename().string())) << prefix << relative;
+        continue;
+      }
       EXPECT_TRUE(fs::exists(destdir / prefix / relative.substr(1))) << prefix << relative;
     }
     EXPECT_TRUE(fs::exists(destdir / prefix / "share/nongli/installed-files")) << prefix;
