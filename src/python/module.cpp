@@ -98,9 +98,8 @@ void Split(std::size_t n, unsigned threads, F f) {
 // The lunar months every year of the column needs, computed first on the threads asked for.
 // A column of millions of days touches a few hundred years: the calendar is given the first
 // and last day of each span of 300 days the column touches, as no lunar year is shorter, so
-// that every year a day lies in is among theirs.
-void Prepare(std::span<const int64_t> days, unsigned threads) {
-  py::gil_scoped_release release;
+// that every lunar year a day lies in is the year of one of them. Called without the GIL.
+std::vector<sys_days> SpanEnds(std::span<const int64_t> days) {
   constexpr int64_t Span = 300;
   std::vector<bool> touched(static_cast<std::size_t>((LastDay - FirstDay) / Span + 1));
   for (int64_t day : days) {
@@ -113,7 +112,13 @@ void Prepare(std::span<const int64_t> days, unsigned threads) {
     ends.push_back(Day(first));
     ends.push_back(Day(std::min(LastDay, first + Span - 1)));
   }
-  Calendar().Prepare(ends, std::max(1u, threads));
+  return ends;
+}
+
+// The lunar months every year of the column needs, computed first on the threads asked for.
+void Prepare(std::span<const int64_t> days, unsigned threads) {
+  py::gil_scoped_release release;
+  Calendar().Prepare(SpanEnds(days), std::max(1u, threads));
 }
 
 // The record LUNAR_DTYPE of __init__.py: year int32, month int8, leap bool, day int8, month_days int8.
@@ -126,37 +131,80 @@ struct LunarRecord {
 };
 static_assert(sizeof(LunarRecord) == 8);
 
+// A lunar month of the column's years: its first day, and its record but for the day.
+struct MonthRow {
+  int64_t First;
+  LunarRecord Month;
+};
+
+// The months of the lunar years the column's days lie in, in time order, from the calendar's
+// years (LunarYearOf): the column is then read by a binary search in a table of its own, which
+// the threads share without taking the calendar's lock for each day.
+std::vector<MonthRow> MonthTable(std::span<const int64_t> days, unsigned threads) {
+  py::gil_scoped_release release;
+  const LunarCalendar& calendar = Calendar();
+  const std::vector<sys_days> ends = SpanEnds(days);
+  calendar.Prepare(ends, std::max(1u, threads));
+  std::vector<int32_t> years;
+  for (sys_days day : ends) {
+    if (auto lunar = calendar.DateOf(day)) years.push_back(lunar->Year);
+  }
+  years.erase(std::unique(years.begin(), years.end()), years.end());  // in order already
+  std::vector<MonthRow> table;
+  for (int32_t year : years) {
+    auto lunarYear = LunarYearOf(calendar, year);
+    if (!lunarYear) continue;
+    for (const LunarMonthInfo& month : lunarYear->Months) {
+      table.push_back({month.NewMoon.Day().time_since_epoch().count(),
+                       {year, static_cast<int8_t>(month.Number), month.Leap, 0, static_cast<int8_t>(month.Days)}});
+    }
+  }
+  return table;
+}
+
 void FillLunar(const DayColumn& days, py::buffer out, unsigned threads) {
   py::buffer_info info = out.request(true);
   if (info.itemsize != sizeof(LunarRecord) || info.size != days.size()) throw py::value_error("bad output record array");
   auto* records = static_cast<LunarRecord*>(info.ptr);
   const auto counts = Counts(days);
-  Prepare(counts, threads);
-  const LunarCalendar& calendar = Calendar();
+  const std::vector<MonthRow> table = MonthTable(counts, threads);
+  // For each run of 16 days from the table's first, the last month that begins by its first day:
+  // a day's month is that one or the next, as every month is longer.
+  constexpr int64_t Run = 16;
+  const int64_t base = table.empty() ? 0 : table.front().First;
+  std::vector<uint32_t> runs;
+  if (!table.empty()) {
+    const int64_t end = table.back().First + table.back().Month.month_days;
+    runs.resize(static_cast<std::size_t>((end - base) / Run + 1));
+    uint32_t j = 0;
+    for (std::size_t k = 0; k < runs.size(); ++k) {
+      while (j + 1 < table.size() && table[j + 1].First <= base + static_cast<int64_t>(k) * Run) ++j;
+      runs[k] = j;
+    }
+  }
   Split(counts.size(), threads, [&](std::size_t first, std::size_t last) {
-    // The lunar month of the last day looked up, from its first day: a day in the same month is
-    // read from it without asking the calendar (and taking its lock), as runs of days in a
-    // column mostly are.
+    // The month of the last day looked up: runs of days in a column mostly lie in one.
     LunarRecord month{0, 0, false, 0, 0};
     int64_t monthFirst = 1, monthLast = 0;
     for (std::size_t i = first; i < last; ++i) {
       const int64_t day = counts[i];
-      if (day >= monthFirst && day <= monthLast) {
-        month.day = static_cast<int8_t>(day - monthFirst + 1);
-        records[i] = month;
-        continue;
-      }
-      LunarRecord record{0, 0, false, 0, 0};  // the sentinel of a NaT or a day out of range: year 0
-      if (InRange(day)) {
-        if (auto lunar = calendar.DateOf(Day(day))) {
-          record = {lunar->Year, static_cast<int8_t>(lunar->Month), lunar->Leap, static_cast<int8_t>(lunar->Day),
-                    static_cast<int8_t>(lunar->MonthDays)};
-          month = record;
-          monthFirst = day - (lunar->Day - 1);
-          monthLast = monthFirst + lunar->MonthDays - 1;
+      if (day < monthFirst || day > monthLast) {
+        month = {0, 0, false, 0, 0};  // the sentinel of a NaT or a day out of range: year 0
+        monthFirst = 1;
+        monthLast = 0;
+        const int64_t run = (day - base) / Run;
+        if (InRange(day) && day >= base && run < static_cast<int64_t>(runs.size())) {
+          std::size_t j = runs[static_cast<std::size_t>(run)];
+          if (j + 1 < table.size() && table[j + 1].First <= day) ++j;
+          if (day >= table[j].First && day < table[j].First + table[j].Month.month_days) {
+            month = table[j].Month;
+            monthFirst = table[j].First;
+            monthLast = monthFirst + month.month_days - 1;
+          }
         }
       }
-      records[i] = record;
+      month.day = month.year == 0 ? int8_t{0} : static_cast<int8_t>(day - monthFirst + 1);
+      records[i] = month;
     }
   });
 }
