@@ -265,38 +265,72 @@ std::tuple<py::array_t<double>, py::array_t<double>> SpringFestival(const DayCol
 }
 
 // The solar term on each day: its value 0..23, -1 for none, -2 for a day out of range.
-py::array_t<int8_t> SolarTermCodes(const DayColumn& days, unsigned threads) {
+// The solar terms of a civil year by their UTC+8 days, led by the last term of the year before,
+// so that every day of the year has the term it falls in; empty outside the range.
+std::vector<std::pair<int64_t, int8_t>> TermDaysAround(int32_t year) {
+  std::vector<std::pair<int64_t, int8_t>> terms;
+  const auto add = [&terms](const SolarTermEvent& event) {
+    terms.emplace_back(event.Time.Day().time_since_epoch().count(), static_cast<int8_t>(event.Term));
+  };
+  const int32_t before = year == 1 ? -1 : year - 1;
+  if (auto list = SolarTermsOfYear(Calendar(), before); list && !list->empty()) add(list->back());
+  if (auto list = SolarTermsOfYear(Calendar(), year)) {
+    for (const SolarTermEvent& event : *list) add(event);
+  }
+  return terms;
+}
+
+// For each day, the term on it (-1 none) and the term it falls in, the last on or before it
+// (-1 before the first term of the range); -2 for both where the day is out of range. The
+// terms are read a civil year at a time, as SolarTermsOfYear lists them (SolarTermOn finds the
+// same terms with one search a day).
+py::tuple SolarTermCodes(const DayColumn& days, unsigned threads) {
   const auto counts = Counts(days);
-  py::array_t<int8_t> codes(counts.size());
-  int8_t* out = codes.mutable_data();
+  py::array_t<int8_t> on(counts.size()), in(counts.size());
+  int8_t* onOut = on.mutable_data();
+  int8_t* inOut = in.mutable_data();
   Split(counts.size(), threads, [&](std::size_t first, std::size_t last) {
-    // The terms of the civil year of the last day looked at, by their UTC+8 days (SolarTermOn
-    // finds the same terms, one search a day).
     int32_t year = 0;
     std::vector<std::pair<int64_t, int8_t>> terms;
     for (std::size_t i = first; i < last; ++i) {
-      out[i] = -2;
+      onOut[i] = inOut[i] = -2;
       if (!InRange(counts[i])) continue;
       const int32_t dayYear = CivilDateOf(Day(counts[i])).Year;
       if (dayYear != year) {
         year = dayYear;
-        terms.clear();
-        if (auto list = SolarTermsOfYear(Calendar(), year)) {
-          for (const SolarTermEvent& event : *list) {
-            terms.emplace_back(event.Time.Day().time_since_epoch().count(), static_cast<int8_t>(event.Term));
-          }
-        } else {
-          year = 0;
-          continue;
-        }
+        terms = TermDaysAround(year);
       }
-      out[i] = -1;
+      onOut[i] = inOut[i] = -1;
       for (const auto& [termDay, term] : terms) {
-        if (termDay == counts[i]) out[i] = term;
+        if (termDay > counts[i]) break;
+        inOut[i] = term;
+        if (termDay == counts[i]) onOut[i] = term;
       }
     }
   });
-  return codes;
+  return py::make_tuple(on, in);
+}
+
+// For each day, the identifiers of its festivals joined by "+" in the library's order (the
+// lunar one first), "" for none and for a day outside the years 1..9999 FestivalsOfDay takes.
+py::list FestivalIds(const DayColumn& days) {
+  const auto counts = Counts(days);
+  std::vector<std::string> ids(counts.size());
+  {
+    py::gil_scoped_release release;
+    for (std::size_t i = 0; i < counts.size(); ++i) {
+      if (!InRange(counts[i])) continue;
+      const Result<std::vector<Festival>> festivals = FestivalsOfDay(Calendar(), CivilDateOf(Day(counts[i])));
+      if (!festivals) continue;
+      for (const Festival festival : *festivals) {
+        if (!ids[i].empty()) ids[i] += '+';
+        ids[i] += IdOf(festival);
+      }
+    }
+  }
+  py::list out(counts.size());
+  for (std::size_t i = 0; i < counts.size(); ++i) out[i] = py::str(ids[i]);
+  return out;
 }
 
 // The record STATUS_DTYPE of __init__.py: workday bool, kind int8 (-1 out of range), holiday
@@ -411,6 +445,7 @@ PYBIND11_MODULE(_nongli, m) {
   m.def("cxx_loop_seconds", &CxxLoopSeconds);
   m.def("spring_festival", &SpringFestival);
   m.def("solar_term_codes", &SolarTermCodes);
+  m.def("festival_ids", &FestivalIds);
   m.def("fill_status", &FillStatus);
   m.def("days_of_civil", &DaysOfCivil);
   m.def("civil_of_days", &CivilOfDays);

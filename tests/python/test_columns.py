@@ -68,6 +68,21 @@ def test_published_dates():
     assert list(nongli.is_workday(pd.DatetimeIndex(series))) == [False, False]
 
 
+def test_the_term_a_day_falls_in_and_the_festivals_of_a_day():
+    # 冬至 2024-12-21, 立春 2026-02-04, 雨水 2026-02-18 (Purple Mountain Observatory); 春节
+    # 2026-02-17, 中秋 2025-10-06, 国庆节 on 1 October; 2025-03-02 holds none.
+    dates = np.array(["2025-01-01", "2026-02-03", "2026-02-04", "2026-02-17", "2026-02-18", "NaT", "10000-01-01"],
+                     dtype="datetime64[D]")
+    assert list(nongli.solar_term_in(dates)) == ["winterSolstice", "majorCold", "startOfSpring",
+                                                 "startOfSpring", "rainWater", "", ""]
+    assert list(nongli.solar_term_on(dates)) == ["", "", "startOfSpring", "", "rainWater", "", ""]
+    festivals = nongli.festivals_of(np.array(["2026-02-17", "2025-10-06", "2025-10-01", "2025-03-02", "NaT"],
+                                             dtype="datetime64[D]"))
+    # 2025-10-06 is also the first Monday of October, World Habitat Day: the lunar festival first.
+    assert festivals[0] == "springFestival" and festivals[1] == "midAutumnFestival+habitatDay" and festivals[3] == ""
+    assert "nationalDay" in festivals[2].split("+") and festivals[4] == ""
+
+
 def test_bad_input():
     # A NaT and days out of range give the sentinels, any unit is taken as days.
     dates = np.array(["NaT", "-4713-12-31", "2026-02-17T13:00", "10000-01-01"], dtype="datetime64[m]")

@@ -265,12 +265,32 @@ def is_workday(dates, region="cn", threads=1):
     return _shaped(_status_column(days(dates), region, threads)["workday"], dates, "workday")
 
 
+def _term_ids(codes):
+    table = _np.array(TERM_IDS + ("", ""), dtype="U20")  # -2 and -1 index the empty ones
+    return table[codes]
+
+
 def solar_term_on(dates, threads=1):
     """The identifier of the solar term on each day ('' where none, and for a NaT or a day out of
     range): an array of str (TERM_IDS holds them by value)."""
-    codes = _nongli.solar_term_codes(days(dates), _threads(threads))
-    table = _np.array(TERM_IDS + ("", ""), dtype="U20")  # -2 and -1 index the empty ones
-    return _shaped(table[codes], dates, "solar_term")
+    on, _ = _nongli.solar_term_codes(days(dates), _threads(threads))
+    return _shaped(_term_ids(on), dates, "solar_term")
+
+
+def solar_term_in(dates, threads=1):
+    """The identifier of the solar term each day falls in: the last term on or before it, as
+    almanacs say a day lies in 立春 until 雨水 ('' for a NaT, a day out of range, and the days
+    before the first term of the range)."""
+    _, within = _nongli.solar_term_codes(days(dates), _threads(threads))
+    return _shaped(_term_ids(within), dates, "solar_term_in")
+
+
+def festivals_of(dates):
+    """The identifiers of each day's festivals joined by "+", the lunar festival first, as the
+    library lists them ("springFestival", "newYearsDay", "laborDay+..."; '' for none, a NaT, and
+    a day outside the years 1..9999): an array of str."""
+    ids = _np.array(_nongli.festival_ids(days(dates)), dtype=object)
+    return _shaped(ids.astype(str) if ids.size else _np.array([], dtype="U1"), dates, "festivals")
 
 
 def _spring_festival(dates, threads):
