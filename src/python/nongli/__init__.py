@@ -289,8 +289,7 @@ def festivals_of(dates):
     """The identifiers of each day's festivals joined by "+", the lunar festival first, as the
     library lists them ("springFestival", "newYearsDay", "laborDay+..."; '' for none, a NaT, and
     a day outside the years 1..9999): an array of str."""
-    ids = _np.array(_nongli.festival_ids(days(dates)), dtype=object)
-    return _shaped(ids.astype(str) if ids.size else _np.array([], dtype="U1"), dates, "festivals")
+    return _shaped(_np.array(_nongli.festival_ids(days(dates)), dtype=str), dates, "festivals")
 
 
 def _spring_festival(dates, threads):
